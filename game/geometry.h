@@ -1,0 +1,29 @@
+// Grid geometry: the size of the board and of a cell, and the one place where pixels and cells convert.
+#pragma once
+
+namespace game {
+
+constexpr int GridColumns = 22;
+constexpr int GridRows = 17;
+constexpr int CellWidth = 20;
+constexpr int CellHeight = 22;
+constexpr int GridPixelWidth = GridColumns * CellWidth;   // 440
+constexpr int GridPixelHeight = GridRows * CellHeight;    // 374
+
+struct CellPoint {
+    int Column;
+    int Row;
+};
+
+constexpr int CellLeft(int column) { return CellWidth * column; }
+constexpr int CellTop(int row) { return CellHeight * row; }
+
+// The cell under a pixel of the board image; may lie outside the grid when the image is larger than the grid.
+constexpr CellPoint CellAtPixel(int px, int py) { return {px / CellWidth, py / CellHeight}; }
+
+constexpr bool IsInGrid(CellPoint c)
+{
+    return c.Column >= 0 && c.Column < GridColumns && c.Row >= 0 && c.Row < GridRows;
+}
+
+}  // namespace game

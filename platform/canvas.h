@@ -1,0 +1,50 @@
+// The canvas interface that the game board draws through, free of any toolkit.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/colors.h"
+
+namespace plat {
+
+struct TSize {
+    int Width = 0;
+    int Height = 0;
+};
+
+struct TFontSpec {
+    std::string Name;        // face name as the design gives it; the canvas maps it to an installed face
+    int Height = 0;          // positive: the character cell, internal leading included, in pixels
+    bool FixedPitch = false;
+    TColor Color = clWindowText;
+};
+
+// A drawing surface over a bitmap that belongs to an image control. Coordinates are logical pixels from the
+// bitmap's top-left corner; nothing is clipped but to the bitmap.
+class Canvas {
+public:
+    virtual ~Canvas() = default;
+
+    // The brush is always solid: its colour is the background of text and the fill of rectangles.
+    virtual void SetBrushColor(TColor color) = 0;
+    virtual TColor BrushColor() const = 0;
+
+    virtual void SetFont(const TFontSpec& font) = 0;
+    virtual void SetFontColor(TColor color) = 0;
+    virtual const TFontSpec& Font() const = 0;
+
+    // Writes UTF-8 text with its box's top-left corner at (x, y), opaquely: the box, as wide as the text and as
+    // high as the font's character cell, is first filled with the brush colour.
+    virtual void TextOut(int x, int y, std::string_view text) = 0;
+
+    // Fills the rectangle left..right-1 by top..bottom-1 with the brush colour and outlines it with a one-pixel
+    // black pen.
+    virtual void Rectangle(int left, int top, int right, int bottom) = 0;
+
+    // The current size of the image control that shows the bitmap, and the size of the bitmap itself.
+    virtual TSize ControlSize() const = 0;
+    virtual TSize BitmapSize() const = 0;
+};
+
+}  // namespace plat

@@ -1,0 +1,69 @@
+// The canvas over a QImage: the bitmap of an image control, created at the control's size on first use.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <unordered_map>
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QImage>
+#include <QSize>
+
+#include "platform/canvas.h"
+
+namespace plat {
+
+class QtCanvas : public Canvas {
+public:
+    // controlSize gives the image control's current logical size; devicePixelRatio its screen's ratio, read once,
+    // when the bitmap is created.
+    explicit QtCanvas(std::function<QSize()> controlSize, std::function<qreal()> devicePixelRatio = {});
+
+    void SetBrushColor(TColor color) override { brush_ = color; }
+    TColor BrushColor() const override { return brush_; }
+    void SetFont(const TFontSpec& font) override;
+    void SetFontColor(TColor color) override { spec_.Color = color; }
+    const TFontSpec& Font() const override { return spec_; }
+    void TextOut(int x, int y, std::string_view text) override;
+    void Rectangle(int left, int top, int right, int bottom) override;
+    TSize ControlSize() const override;
+    TSize BitmapSize() const override;
+
+    // The bitmap, created on first use. Its device pixel ratio is the screen's; its logical size the control's.
+    const QImage& Image() const;
+    const QFont& QtFont() const { return font_; }
+
+    // Called after every drawing operation, so that the control can schedule a repaint.
+    std::function<void()> Changed;
+
+private:
+    QImage& Bitmap() const;
+    const QImage& Tile(std::string_view text);
+    void Notify() const;
+
+    std::function<QSize()> controlSize_;
+    std::function<qreal()> devicePixelRatio_;
+    mutable std::optional<QImage> bitmap_;
+
+    TColor brush_ = clWhite;
+    TFontSpec spec_;
+    QFont font_;
+    std::optional<QFontMetrics> metrics_;
+
+    // Opaque text boxes already drawn, by text, font colour and brush colour. The board writes seven glyphs on a
+    // few backgrounds over and over; copying a finished box is much cheaper than laying out text each time and
+    // gives the very same pixels.
+    struct TileKey {
+        std::string text;
+        TColor color;
+        TColor brush;
+        bool operator==(const TileKey&) const = default;
+    };
+    struct TileKeyHash {
+        std::size_t operator()(const TileKey& k) const;
+    };
+    std::unordered_map<TileKey, QImage, TileKeyHash> tiles_;
+};
+
+}  // namespace plat
