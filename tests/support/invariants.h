@@ -1,0 +1,59 @@
+// The game board's invariants, checked after every event by the soak test and the fuzzer.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <utility>
+
+#include "game/gameboard.h"
+
+namespace plimsa_test {
+
+// Watches one game through a stream of events, as the window delivers them to the game board. After each event it
+// checks the shape of the board, the selection and the scores, and compares with the state it saw after the event
+// before: cells leave the board only by a take, and a press or take that is refused changes nothing at all.
+// Each check returns the empty string when every invariant holds, otherwise a message naming the first one broken.
+// The first event shown must be a deal.
+class InvariantChecker {
+public:
+    // After a new game as the window deals it: settings applied, board dealt and drawn, total reset to 0.
+    std::string AfterDeal(const game::GameBoard& g);
+    // After the press rule was applied to cell c of the grid; selected is what PressCell returned.
+    std::string AfterPress(const game::GameBoard& g, game::CellPoint c, bool selected);
+    // After a press that the window ignores (one outside the grid): nothing may have changed.
+    std::string AfterIgnoredPress(const game::GameBoard& g);
+    // After the take rule was applied; took is what PickGroup returned.
+    std::string AfterTake(const game::GameBoard& g, bool took);
+
+private:
+    // Everything a game board holds, copied out as plain integers.
+    struct Snapshot {
+        std::array<int, game::GridColumns * game::GridRows> cells{};  // column by column, like the board
+        std::array<int, 7> perMark{};                                 // cells of each mark 1..6, selected or not
+        std::array<std::pair<int, int>, game::MaxSelection + 1> selCells{};  // entries 1..selCount, (column, row)
+        int colFirst = 0, colLast = 0, rowFirst = 0, rowLast = 0, markCount = 0;
+        bool singleTakeAllowed = false;
+        int selColumn = 0, selRow = 0, selMark = 0, selCount = 0;
+        std::int32_t groupScore = 0, totalScore = 0;
+
+        int Cell(int x, int y) const { return cells[static_cast<std::size_t>(x * game::GridRows + y)]; }
+        bool operator==(const Snapshot&) const = default;
+    };
+
+    static Snapshot Capture(const game::GameBoard& g);
+    static std::string CheckShape(const Snapshot& s);
+    static std::string CheckSelection(const Snapshot& s);
+    std::string CheckScores(const Snapshot& s) const;
+    std::string CheckUnchanged(const Snapshot& now, const char* event) const;
+    std::string CheckPressed(const Snapshot& now, game::CellPoint c) const;
+    std::string CheckTaken(const Snapshot& now) const;
+    std::string Finish(const Snapshot& now, std::string message);
+
+    bool dealt_ = false;
+    Snapshot last_;
+    std::int64_t takenSum_ = 0;      // prices of the groups taken since the last deal
+    std::int32_t lastPrice_ = 0;     // price of the last group selected, whatever happened to it since
+};
+
+}  // namespace plimsa_test
