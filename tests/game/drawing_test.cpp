@@ -215,6 +215,22 @@ TEST_F(QtBoard, RectangleFillsWithTheBrushInsideAOnePixelBlackOutline)
         EXPECT_EQ(image.pixel(outside), White) << outside.x() << ", " << outside.y();
 }
 
+TEST_F(QtBoard, TextTakesTheFontAndBrushColoursInForceWhenWritten)
+{
+    // The canvas reuses finished text boxes; one written earlier in other colours must not come back.
+    const QRect box(0, 0, 20, 22);
+    for (plat::TColor brush : {plat::clWhite, plat::clGray}) {
+        for (plat::TColor ink : {plat::clRed, plat::clBlue, plat::clRed}) {
+            canvas.SetBrushColor(brush);
+            canvas.SetFontColor(ink);
+            canvas.TextOut(0, 0, "★");
+            EXPECT_GT(CountPixels(Image(), box, ToRgb(ink)), 10);
+            EXPECT_EQ(CountPixels(Image(), box, ToRgb(ink == plat::clRed ? plat::clBlue : plat::clRed)), 0);
+            EXPECT_GT(CountPixels(Image(), box, ToRgb(brush)), 100);
+        }
+    }
+}
+
 TEST_F(QtBoard, FontIsAJapaneseFaceWithAllSixMarksAndA22PixelCell)
 {
     const QFont& font = canvas.QtFont();
