@@ -8,10 +8,24 @@
 
 #include "tests/ui/formfixture.h"
 
+// An error is thrown in a handler and caught in the application object, unwinding through Qt's frames in
+// between. Qt's widget library is built without exception support, so those frames skip their destructors and a
+// few hundred bytes of Qt's locals (event points, guarded pointers, strings) are lost per report. The game itself
+// never reaches a report with a consistent board; here, where every test forces one, LeakSanitizer is told about
+// exactly those allocations, and this program holds nothing but these tests so the rest of the suite is not
+// covered by it.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:QtSharedPointer::ExternalRefCountData::getAndRef\n"
+           "leak:QMutableEventPoint::detach\n"
+           "leak:QEventPoint::QEventPoint\n"
+           "leak:QArrayData::allocate\n";
+}
+
 namespace uitest {
 namespace {
 
-const QString TestProgram = "plimsa_ui_tests";
+const QString TestProgram = "plimsa_ui_error_tests";
 
 // The game's checks fail only on a board that breaks its invariants, so each test breaks one on purpose.
 class ErrorReportTest : public FormTest {

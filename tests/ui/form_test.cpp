@@ -3,13 +3,10 @@
 #include <QScreen>
 
 #include "platform/qt/qtcolor.h"
-#include "tests/support/qtappenvironment.h"
 #include "tests/ui/formfixture.h"
 
 namespace uitest {
 namespace {
-
-const auto* const qtEnvironment = plimsa_test::RegisterQtApp<plat::Application>();
 
 const QString Ideographic(QChar(0x3000));
 

@@ -13,9 +13,13 @@
 #include "game/geometry.h"
 #include "platform/qt/application.h"
 #include "tests/support/boardtext.h"
+#include "tests/support/qtappenvironment.h"
 #include "ui/PlimsaU.h"
 
 namespace uitest {
+
+// The application object of the game itself, so that errors reach its report; one for the whole test program.
+inline testing::Environment* const QtApp = plimsa_test::RegisterQtApp<plat::Application>();
 
 constexpr std::uint64_t Seed = 20261215;
 

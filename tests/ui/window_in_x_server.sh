@@ -29,6 +29,11 @@ done
 [ -s "$work/display" ] || { echo "Xvfb gave no display"; exit 1; }
 export DISPLAY=":$(head -n1 "$work/display")"
 
+# On a real X server Qt opens a D-Bus session connection, and libdbus keeps a buffer to the end that
+# LeakSanitizer reports when the game is built with sanitizers; it is not the game's to free.
+printf 'leak:libdbus-1.so\n' >"$work/lsan.supp"
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$work/lsan.supp"
+
 # The real X platform, whatever the test run sets for the headless tests.
 QT_QPA_PLATFORM=xcb "$game" 2>"$work/game.log" &
 game_pid=$!
