@@ -51,7 +51,6 @@ QPushButton* MakeButton(QWidget* parent, const char* name, QRect bounds, const Q
     // or without Alt, wherever the focus is), so Qt's own Alt+letter shortcut, which clicks only after a delay,
     // is given up.
     button->setShortcut(QKeySequence());
-    button->setFocusPolicy(Qt::StrongFocus);
     return button;
 }
 

@@ -22,7 +22,10 @@ TEST_F(FormTest, OpensWithTheGridSizedClientAreaAndItsCaption)
 
     EXPECT_EQ(form->windowTitle(), Ideographic.repeated(15) + "ゲーム" + Ideographic + "プリムサ");
     EXPECT_EQ(form->palette().color(QPalette::Window), plat::ToQColor(plat::clBtnFace));
-    EXPECT_EQ(form->font().pixelSize(), 12);
+    // The form's font, which the buttons and labels use as well.
+    for (const QWidget* w : {static_cast<QWidget*>(form.get()), static_cast<QWidget*>(form->ButtonBegin),
+                             static_cast<QWidget*>(form->LabelTotal)})
+        EXPECT_EQ(w->font().pixelSize(), 12) << w->objectName().toStdString();
     EXPECT_EQ(form->minimumSize(), QSize(0, 0));
     EXPECT_EQ(form->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
 
