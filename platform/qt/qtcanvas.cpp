@@ -5,17 +5,15 @@
 #include <cmath>
 #include <cstring>
 
-#include <QColor>
 #include <QPainter>
 #include <QPen>
 
 #include "platform/qt/fonts.h"
+#include "platform/qt/qtcolor.h"
 
 namespace plat {
 
 namespace {
-
-QColor ToQColor(TColor c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
 
 int ToDevice(int logical, qreal ratio) { return static_cast<int>(std::lround(logical * ratio)); }
 
