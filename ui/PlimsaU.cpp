@@ -32,6 +32,21 @@ const plat::TFontSpec BoardFont{"明朝", 22, true, plat::clWindowText};
 const QString CountSuffix = QStringLiteral("個 ");
 const QString PriceSuffix = QStringLiteral("点 ");
 const QString TotalSuffix = QStringLiteral("点　");
+// What else the labels may show: the price of a lone cell is negative.
+const QString Numerals = QStringLiteral("0123456789-");
+
+QString WindowCaption() { return QString(15, QChar(0x3000)) + QStringLiteral("ゲーム　プリムサ"); }
+
+// The characters of every glyph the board is drawn with.
+QString MarkCharacters()
+{
+    QStringList glyphs;
+    for (int i = 0; i <= 6; ++i) {
+        const std::string_view glyph = game::MarkTable[i].Glyph;
+        glyphs.append(QString::fromUtf8(glyph.data(), static_cast<qsizetype>(glyph.size())));
+    }
+    return plat::DistinctCharacters(glyphs);
+}
 
 template <typename T>
 T* MakeControl(QWidget* parent, const char* name, QRect bounds, TAlign align = TAlign::alNone)
@@ -79,6 +94,8 @@ TFormPlimsa::TFormPlimsa(std::optional<std::uint64_t> seed, QWidget* parent) : Q
     FormPlimsa = this;
     SetFormProperties();
     CreateControls();
+    SetFonts();
+    DescribeControls();
     game_ = std::make_unique<game::GameBoard>(Image->Canvas(), random_);
     WireEvents();
     FormCreate(this);
@@ -96,8 +113,7 @@ TFormPlimsa::~TFormPlimsa()
 
 void TFormPlimsa::SetFormProperties()
 {
-    setWindowTitle(QString(15, QChar(0x3000)) + QStringLiteral("ゲーム　プリムサ"));
-    setFont(plat::MakeFont(FormFont));
+    setWindowTitle(WindowCaption());
     QPalette colours = palette();
     colours.setColor(QPalette::Window, plat::ToQColor(plat::clBtnFace));
     setPalette(colours);
@@ -114,13 +130,10 @@ void TFormPlimsa::CreateControls()
     PanelMain->setFrameStyle(QFrame::Panel | QFrame::Raised);
     PanelMain->setLineWidth(1);
 
-    const QFont settingsFont = plat::MakeFont(SettingsFont);
     RadioGroupSize = MakeRadioGroup(PanelMain, "RadioGroupSize", {1, 1, 95, 48}, TAlign::alTop,
                                     QStringLiteral("サイズ"), 3, {"大", "中", "小"}, 1);
-    RadioGroupSize->setFont(settingsFont);
     RadioGroupMark = MakeRadioGroup(PanelMain, "RadioGroupMark", {1, 49, 95, 45}, TAlign::alTop,
                                     QStringLiteral("マーク数"), 3, {"２", "４", "６"}, 1);
-    RadioGroupMark->setFont(settingsFont);
     RadioGroupIkko = MakeRadioGroup(PanelMain, "RadioGroupIkko", {2, 96, 91, 53}, TAlign::alNone,
                                     QStringLiteral("１つだけ"), 1, {"取れる", "取れない"}, 1);
 
@@ -139,6 +152,43 @@ void TFormPlimsa::CreateControls()
               [](const TabEntry& a, const TabEntry& b) { return a.TabOrder < b.TabOrder; });
 
     AlignAll();
+}
+
+QString TFormPlimsa::CaptionCharacters() const
+{
+    QStringList captions = {CountSuffix, PriceSuffix, TotalSuffix, Numerals};
+    for (const QAbstractButton* button : findChildren<QAbstractButton*>())
+        captions.append(button->text());
+    for (const QGroupBox* group : findChildren<QGroupBox*>())
+        captions.append(group->title());
+    for (const plat::Label* label : findChildren<plat::Label*>())
+        captions.append(label->Caption());
+    return plat::DistinctCharacters(captions);
+}
+
+void TFormPlimsa::SetFonts()
+{
+    // Faces that hold every character the window writes (an accelerator's "&" too, which any face has), so that
+    // the captions read right even on a system without the Japanese faces the design names.
+    const QString characters = CaptionCharacters();
+    setFont(plat::MakeFont(FormFont, characters));
+    const QFont settingsFont = plat::MakeFont(SettingsFont, characters);
+    RadioGroupSize->setFont(settingsFont);
+    RadioGroupMark->setFont(settingsFont);
+}
+
+void TFormPlimsa::DescribeControls()
+{
+    // Buttons, radio groups and their items are named by their captions already (without the "&"), and the
+    // labels by what they show; the rest is named here for screen readers.
+    setAccessibleName(WindowCaption().trimmed());
+    Image->setAccessibleName(QStringLiteral("盤面"));
+    Image->setAccessibleDescription(
+        QStringLiteral("マークの並ぶ盤。押すと同じマークのかたまりを選び、ダブルクリックでそのかたまりを取る"));
+    PanelMain->setAccessibleName(QStringLiteral("操作パネル"));
+    LabelCount->setAccessibleDescription(QStringLiteral("選んだかたまりの個数"));
+    LabelTen->setAccessibleDescription(QStringLiteral("選んだかたまりを取ると入る点"));
+    LabelTotal->setAccessibleDescription(QStringLiteral("合計点"));
 }
 
 void TFormPlimsa::WireEvents()
@@ -288,7 +338,9 @@ void TFormPlimsa::FormCreate(QObject*)
 {
     // The panel keeps its width on the right; the image gets the rest, exactly the grid.
     SetClientSize(PanelMain->width() + game::GridPixelWidth, game::GridPixelHeight);
-    // The canvas's first use makes the bitmap, at the image's size from now on.
+    // The canvas's first use makes the bitmap, at the image's size from now on. Its font comes from a face that
+    // holds the marks.
+    Image->Canvas().SetRepertoire(MarkCharacters());
     Image->Canvas().SetFont(BoardFont);
     if (seed_)
         random_.Seed(*seed_);

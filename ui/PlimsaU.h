@@ -65,6 +65,9 @@ private:
 
     void SetFormProperties();
     void CreateControls();
+    QString CaptionCharacters() const;
+    void SetFonts();
+    void DescribeControls();
     void WireEvents();
     void AlignAll();
 

@@ -1,8 +1,13 @@
-// Face-name mapping and height conversion for the design's fonts.
+// Face-name mapping, the choice of an installed family that holds the text, and height conversion.
 #include "platform/qt/fonts.h"
 
+#include <algorithm>
+#include <map>
+#include <tuple>
+
+#include <QFontDatabase>
 #include <QFontMetrics>
-#include <QString>
+#include <QRawFont>
 
 namespace plat {
 
@@ -13,9 +18,77 @@ const QStringList MinchoProportional = {"IPAPMincho", "IPA P明朝", "Noto Serif
 const QStringList GothicFixed = {"IPAGothic", "IPAゴシック", "Noto Sans Mono CJK JP", "Noto Sans CJK JP"};
 const QStringList GothicProportional = {"IPAPGothic", "IPA Pゴシック", "Noto Sans CJK JP", "IPAGothic"};
 
+qsizetype CountRawGlyphs(const QString& family, const QList<char32_t>& characters)
+{
+    // A name the database does not list would be matched to some other face, which proves nothing.
+    if (!QFontDatabase::hasFamily(family))
+        return 0;
+    QFont font(family);
+    // The family's own faces only: with merging Qt would find the characters in some other face.
+    font.setStyleStrategy(QFont::NoFontMerging);
+    const QRawFont raw = QRawFont::fromFont(font);
+    if (!raw.isValid())
+        return 0;
+    return std::count_if(characters.begin(), characters.end(), [&](char32_t c) { return raw.supportsCharacter(c); });
+}
+
+FontCatalog ReadInstalledFonts()
+{
+    FontCatalog catalog;
+    catalog.Families = QFontDatabase::families();
+    catalog.IsFixedPitch = [](const QString& family) { return QFontDatabase::isFixedPitch(family); };
+    catalog.CountGlyphs = CountRawGlyphs;
+    return catalog;
+}
+
+// The installed families in the order they are tried: the preferred ones in their order, then the others,
+// fixed-pitch ones first when asked for, each group in the database's own (alphabetical) order, so that the
+// choice is the same on every start.
+QStringList Candidates(const QStringList& preferred, bool fixedPitch, const FontCatalog& catalog)
+{
+    QStringList candidates;
+    for (const QString& family : preferred)
+        if (catalog.Families.contains(family) && !candidates.contains(family))
+            candidates.append(family);
+    QStringList others;
+    for (const QString& family : catalog.Families)
+        if (!preferred.contains(family))
+            others.append(family);
+    if (fixedPitch)
+        std::stable_partition(others.begin(), others.end(), catalog.IsFixedPitch);
+    return candidates + others;
+}
+
 }  // namespace
 
-QStringList FamiliesFor(const std::string& faceName, bool fixedPitch)
+const FontCatalog& InstalledFonts()
+{
+    static const FontCatalog catalog = ReadInstalledFonts();
+    return catalog;
+}
+
+QStringList ChooseFamilies(const QStringList& preferred, bool fixedPitch, const QString& text,
+                           const FontCatalog& catalog)
+{
+    const QList<uint> codes = text.toUcs4();
+    const QList<char32_t> needed(codes.begin(), codes.end());
+    if (needed.isEmpty())
+        return preferred;
+    QString best;
+    qsizetype bestCount = 0;
+    for (const QString& family : Candidates(preferred, fixedPitch, catalog)) {
+        const qsizetype count = catalog.CountGlyphs(family, needed);
+        if (count == needed.size())
+            return {family};
+        if (count > bestCount) {
+            best = family;
+            bestCount = count;
+        }
+    }
+    return bestCount > 0 ? QStringList{best} : preferred;
+}
+
+QStringList PreferredFamilies(const std::string& faceName, bool fixedPitch)
 {
     const QString name = QString::fromStdString(faceName);
     // "Ｐ" (full-width P) marks the proportional members of a family; a face asked for fixed pitch stays fixed.
@@ -27,10 +100,24 @@ QStringList FamiliesFor(const std::string& faceName, bool fixedPitch)
     return {name};
 }
 
-QFont MakeFont(const TFontSpec& spec)
+QStringList FamiliesFor(const std::string& faceName, bool fixedPitch, const QString& text)
+{
+    using Key = std::tuple<std::string, bool, QString>;
+    static std::map<Key, QStringList> chosen;
+    Key key{faceName, fixedPitch, text};
+    auto found = chosen.find(key);
+    if (found == chosen.end()) {
+        QStringList families = ChooseFamilies(PreferredFamilies(faceName, fixedPitch), fixedPitch, text,
+                                              InstalledFonts());
+        found = chosen.emplace(std::move(key), std::move(families)).first;
+    }
+    return found->second;
+}
+
+QFont MakeFont(const TFontSpec& spec, const QString& text)
 {
     QFont font;
-    font.setFamilies(FamiliesFor(spec.Name, spec.FixedPitch));
+    font.setFamilies(FamiliesFor(spec.Name, spec.FixedPitch, text));
     font.setFixedPitch(spec.FixedPitch);
     font.setStyleHint(spec.FixedPitch ? QFont::TypeWriter : QFont::AnyStyle);
     font.setHintingPreference(QFont::PreferFullHinting);
@@ -44,6 +131,16 @@ QFont MakeFont(const TFontSpec& spec)
     while (size > 1 && QFontMetrics(font).height() > spec.Height && spec.Height > 0)
         font.setPixelSize(--size);
     return font;
+}
+
+QString DistinctCharacters(const QStringList& texts)
+{
+    QList<char32_t> seen;
+    for (const QString& text : texts)
+        for (const char32_t c : text.toUcs4())
+            if (!seen.contains(c))
+                seen.append(c);
+    return QString::fromUcs4(seen.constData(), seen.size());
 }
 
 }  // namespace plat

@@ -26,6 +26,9 @@ void ImageControl::paintEvent(QPaintEvent*)
     const QRegion beyond = QRegion(rect()).subtracted(shown);
     for (const QRect& r : beyond)
         painter.fillRect(r, palette().window());
+    // The bitmap was made at the window's device pixel ratio, so this copies it pixel for pixel. Only should the
+    // window move to a screen of another ratio does Qt scale it, and then smoothly rather than dropping pixels.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(QPoint(0, 0), image);
 }
 
@@ -33,7 +36,9 @@ void ImageControl::MouseDown(QMouseEvent* event)
 {
     if (!OnMouseDown)
         return;
-    const QPointF pos = event->position();
+    // The position relative to the window, not the widget's own: Qt rounds that one to whole logical pixels, and
+    // on a screen of ratio 2 the last device pixel of a cell, at x.5, would round into the next cell.
+    const QPointF pos = event->scenePosition() - QPointF(mapTo(window(), QPoint(0, 0)));
     OnMouseDown(event->button(), event->modifiers(), static_cast<int>(std::floor(pos.x())),
                 static_cast<int>(std::floor(pos.y())));
 }

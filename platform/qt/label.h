@@ -8,6 +8,8 @@
 
 namespace plat {
 
+// For assistive technology a label is a text label whose name is its caption as it reads now; every change of
+// the caption is announced.
 class Label : public QWidget {
     Q_OBJECT
 

@@ -6,7 +6,6 @@
 #include <cstring>
 
 #include <QPainter>
-#include <QPen>
 
 #include "platform/qt/fonts.h"
 #include "platform/qt/qtcolor.h"
@@ -29,6 +28,18 @@ void Blit(QImage& dst, const QImage& src, int x, int y)
     const std::size_t bytes = static_cast<std::size_t>(right - left) * 4;
     for (int row = top; row < bottom; ++row)
         std::memcpy(dst.scanLine(row) + left * 4, src.constScanLine(row - y) + (left - x) * 4, bytes);
+}
+
+// Fills a rectangle of device pixels of an RGB32 image, clipped to it.
+void Fill(QImage& dst, const QRect& box, QRgb colour)
+{
+    const QRect clipped = box & dst.rect();
+    if (clipped.isEmpty())
+        return;
+    for (int row = clipped.top(); row <= clipped.bottom(); ++row) {
+        auto* line = reinterpret_cast<QRgb*>(dst.scanLine(row));
+        std::fill(line + clipped.left(), line + clipped.right() + 1, colour);
+    }
 }
 
 }  // namespace
@@ -68,10 +79,12 @@ void QtCanvas::Notify() const
 void QtCanvas::SetFont(const TFontSpec& font)
 {
     spec_ = font;
-    font_ = MakeFont(font);
+    font_ = MakeFont(font, repertoire_);
     metrics_.emplace(font_);
     tiles_.clear();
 }
+
+void QtCanvas::SetRepertoire(const QString& characters) { repertoire_ = characters; }
 
 const QImage& QtCanvas::Tile(std::string_view text)
 {
@@ -109,15 +122,18 @@ void QtCanvas::Rectangle(int left, int top, int right, int bottom)
     if (right <= left || bottom <= top)
         return;
     QImage& bitmap = Bitmap();
-    {
-        QPainter painter(&bitmap);
-        const QRect box(left, top, right - left, bottom - top);
-        painter.fillRect(box, ToQColor(brush_));
-        painter.setPen(QPen(Qt::black, 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-        painter.setBrush(Qt::NoBrush);
-        // The outline runs along the rectangle's outermost pixels, inside left..right-1 by top..bottom-1.
-        painter.drawRect(QRectF(left + 0.5, top + 0.5, right - left - 1, bottom - top - 1));
-    }
+    // Worked out in device pixels, the same way as the text boxes' corners, so that fill, outline and text meet
+    // exactly at any ratio; the one-pixel pen becomes as many device pixels as one logical pixel spans.
+    const qreal ratio = bitmap.devicePixelRatio();
+    const QRect box(QPoint(ToDevice(left, ratio), ToDevice(top, ratio)),
+                    QPoint(ToDevice(right, ratio) - 1, ToDevice(bottom, ratio) - 1));
+    const int pen = std::max(ToDevice(1, ratio), 1);
+    const QRgb ink = qRgb(0, 0, 0);
+    Fill(bitmap, box, ToQColor(brush_).rgb());
+    Fill(bitmap, QRect(box.left(), box.top(), box.width(), pen), ink);
+    Fill(bitmap, QRect(box.left(), box.bottom() + 1 - pen, box.width(), pen), ink);
+    Fill(bitmap, QRect(box.left(), box.top(), pen, box.height()), ink);
+    Fill(bitmap, QRect(box.right() + 1 - pen, box.top(), pen, box.height()), ink);
     Notify();
 }
 

@@ -9,6 +9,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QSize>
+#include <QString>
 
 #include "platform/canvas.h"
 
@@ -17,12 +18,16 @@ namespace plat {
 class QtCanvas : public Canvas {
 public:
     // controlSize gives the image control's current logical size; devicePixelRatio its screen's ratio, read once,
-    // when the bitmap is created.
+    // when the bitmap is created. All coordinates stay logical; the bitmap and the text boxes hold ratio times as
+    // many pixels, so that text is drawn at the screen's own resolution instead of being blown up.
     explicit QtCanvas(std::function<QSize()> controlSize, std::function<qreal()> devicePixelRatio = {});
 
     void SetBrushColor(TColor color) override { brush_ = color; }
     TColor BrushColor() const override { return brush_; }
     void SetFont(const TFontSpec& font) override;
+    // The characters this canvas is going to write. Fonts set afterwards come from a family that holds them; set
+    // it before the font.
+    void SetRepertoire(const QString& characters);
     void SetFontColor(TColor color) override { spec_.Color = color; }
     const TFontSpec& Font() const override { return spec_; }
     void TextOut(int x, int y, std::string_view text) override;
@@ -48,6 +53,7 @@ private:
 
     TColor brush_ = clWhite;
     TFontSpec spec_;
+    QString repertoire_;
     QFont font_;
     std::optional<QFontMetrics> metrics_;
 

@@ -103,6 +103,14 @@ void RadioGroup::resizeEvent(QResizeEvent* event)
     ArrangeItems();
 }
 
+void RadioGroup::changeEvent(QEvent* event)
+{
+    QGroupBox::changeEvent(event);
+    // Another font gives the caption another height, and the items the area below it.
+    if (event->type() == QEvent::FontChange)
+        ArrangeItems();
+}
+
 void RadioGroup::ArrangeItems()
 {
     // Equal cells over the area below the caption, inside the frame.
