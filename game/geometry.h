@@ -19,7 +19,7 @@ constexpr int CellLeft(int column) { return CellWidth * column; }
 constexpr int CellTop(int row) { return CellHeight * row; }
 
 // Division rounding down, so that a pixel left of or above the grid gives a negative cell, not cell 0.
-constexpr int FloorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+constexpr int FloorDiv(int a, int b) { return a >= 0 ? a / b : (a + 1) / b - 1; }
 
 // The cell under a pixel of the board image; may lie outside the grid when the image is larger than the grid.
 constexpr CellPoint CellAtPixel(int px, int py) { return {FloorDiv(px, CellWidth), FloorDiv(py, CellHeight)}; }
