@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <tuple>
 
 #include <QFontDatabase>
@@ -18,18 +19,35 @@ const QStringList MinchoProportional = {"IPAPMincho", "IPA P明朝", "Noto Serif
 const QStringList GothicFixed = {"IPAGothic", "IPAゴシック", "Noto Sans Mono CJK JP", "Noto Sans CJK JP"};
 const QStringList GothicProportional = {"IPAPGothic", "IPA Pゴシック", "Noto Sans CJK JP", "IPAGothic"};
 
+// The family's own faces only: with font merging Qt would find the characters in some other face. A name the
+// database does not list would be matched to some other face, which proves nothing, so it gets no font at all.
+QRawFont RawFontOf(const QString& family)
+{
+    if (!QFontDatabase::hasFamily(family))
+        return {};
+    QFont font(family);
+    font.setStyleStrategy(QFont::NoFontMerging);
+    return QRawFont::fromFont(font);
+}
+
+// Reading a family's character map means loading the font, so every answer is kept: the window's two caption
+// fonts ask the same characters of the same families.
 qsizetype CountRawGlyphs(const QString& family, const QList<char32_t>& characters)
 {
-    // A name the database does not list would be matched to some other face, which proves nothing.
-    if (!QFontDatabase::hasFamily(family))
-        return 0;
-    QFont font(family);
-    // The family's own faces only: with merging Qt would find the characters in some other face.
-    font.setStyleStrategy(QFont::NoFontMerging);
-    const QRawFont raw = QRawFont::fromFont(font);
-    if (!raw.isValid())
-        return 0;
-    return std::count_if(characters.begin(), characters.end(), [&](char32_t c) { return raw.supportsCharacter(c); });
+    static std::map<QString, std::map<char32_t, bool>> known;
+    std::map<char32_t, bool>& glyphs = known[family];
+    std::optional<QRawFont> raw;
+    qsizetype count = 0;
+    for (const char32_t c : characters) {
+        auto found = glyphs.find(c);
+        if (found == glyphs.end()) {
+            if (!raw)
+                raw = RawFontOf(family);
+            found = glyphs.emplace(c, raw->isValid() && raw->supportsCharacter(c)).first;
+        }
+        count += found->second;
+    }
+    return count;
 }
 
 FontCatalog ReadInstalledFonts()
