@@ -11,6 +11,10 @@
 
 #include "tests/ui/formfixture.h"
 
+// Qt keeps the bridges its plugins make to the end of the program and never frees them; LeakSanitizer is told
+// about that one allocation of this program's own plugin.
+extern "C" const char* __lsan_default_suppressions() { return "leak:NoticeRecorderPlugin::create\n"; }
+
 namespace uitest {
 namespace {
 
