@@ -1,0 +1,96 @@
+// Watches the real window's handlers as they run: checks the game board's invariants and the score labels after each.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/gameboard.h"
+#include "platform/colors.h"
+#include "tests/support/invariants.h"
+#include "ui/PlimsaU.h"
+
+namespace monkey {
+
+// One run of a handler of the form, as the watcher saw it.
+struct HandlerCall {
+    enum class Kind { MouseDown, DblClick, PickClick, BeginClick };
+    Kind What;
+    int X = 0;  // MouseDown only: the pixel of the image that the handler was given
+    int Y = 0;
+    bool operator==(const HandlerCall&) const = default;
+};
+
+std::string Describe(const std::vector<HandlerCall>& calls);
+
+// What the watched handlers did over the whole run, to show that the stream reached what it is meant to exercise.
+struct HandlerCounts {
+    long presses = 0, pressesBeyondGrid = 0, selections = 0, takes = 0, loneTakes = 0, refusedTakes = 0;
+    long doubleClickTakes = 0, selectionsAfterDoubleClickTake = 0;
+    std::array<long, 3> dealsPerSize{};
+    long dealsAllowingLoneTakes = 0;
+};
+
+// Hooks into the form's four game handlers, after each has run (the form's own wiring runs first). The game board
+// state seen after the previous handler is the state before this one, since nothing else changes the game; from the
+// two the watcher tells whether a press selected and whether a take was made, and feeds the shared invariant
+// checker. It also keeps what the three labels must read: the last group selected since start and, once a take or
+// a new game has happened, the total.
+class FormWatcher {
+public:
+    explicit FormWatcher(TFormPlimsa& form);
+
+    // Forgets the handler calls of the previous monkey event.
+    void StartEvent() { calls_.clear(); }
+    const std::vector<HandlerCall>& Calls() const { return calls_; }
+
+    // The first broken rule seen in a handler, empty while all hold.
+    const std::string& Failure() const { return failure_; }
+
+    // Checks, between events, that the game state is the one the last handler left and the labels still agree.
+    std::string CheckQuiet() const;
+
+    const HandlerCounts& Counts() const { return counts_; }
+
+private:
+    // The whole game state as plain integers, for telling what a handler changed.
+    struct State {
+        std::array<int, game::GridColumns * game::GridRows> cells{};
+        int selColumn = 0, selRow = 0, selMark = 0, selCount = 0, groupScore = 0, totalScore = 0;
+        int colFirst = 0, colLast = 0, rowFirst = 0, rowLast = 0, markCount = 0;
+        bool singleTakeAllowed = false;
+
+        int Cell(int x, int y) const { return cells[static_cast<std::size_t>(x * game::GridRows + y)]; }
+        bool operator==(const State&) const = default;
+    };
+
+    // What LabelCount and LabelTen show once a group has been selected.
+    struct ShownGroup {
+        int count;
+        int price;
+        plat::TColor colour;
+    };
+
+    static State Capture(const game::GameBoard& g);
+
+    void AfterMouseDown(int x, int y);
+    void AfterTake(HandlerCall::Kind how);
+    void AfterDeal();
+    std::string CheckSettingsFromRadioGroups() const;
+    std::string CheckLabels() const;
+    void Finish(const std::string& handler, std::string message);
+
+    TFormPlimsa& form_;
+    game::GameBoard& game_;
+    plimsa_test::InvariantChecker checker_;
+    State last_;
+    std::optional<ShownGroup> group_;
+    bool totalShown_ = false;
+    bool tookByDoubleClick_ = false;  // the handler before was a double-click that took a group
+    std::vector<HandlerCall> calls_;
+    std::string failure_;
+    HandlerCounts counts_;
+};
+
+}  // namespace monkey
