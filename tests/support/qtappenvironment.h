@@ -21,13 +21,14 @@ private:
     std::unique_ptr<App> app_;
 };
 
-// Registers the environment before main runs, so that suites linked with gtest_main need no main of their own.
-// Include this header from one source file of the test executable and name the variable there:
+// Registers the environment before main runs, so that suites linked with gtest_main need no main of their own:
 //   const auto* const qtEnvironment = plimsa_test::RegisterQtApp<QGuiApplication>();
+// Registering twice returns the first registration: two application objects in one program would crash.
 template <typename App>
 testing::Environment* RegisterQtApp()
 {
-    return testing::AddGlobalTestEnvironment(new QtAppEnvironment<App>);
+    static testing::Environment* const environment = testing::AddGlobalTestEnvironment(new QtAppEnvironment<App>);
+    return environment;
 }
 
 }  // namespace plimsa_test
