@@ -86,29 +86,6 @@ FormWatcher::FormWatcher(TFormPlimsa& form) : form_(form), game_(form.Game())
     });
 }
 
-FormWatcher::State FormWatcher::Capture(const game::GameBoard& g)
-{
-    State s;
-    for (int x = 0; x < game::GridColumns; ++x)
-        for (int y = 0; y < game::GridRows; ++y)
-            s.cells[static_cast<std::size_t>(x * game::GridRows + y)] = g.Board(x, y);
-    const game::Selection& sel = g.Selection;
-    s.selColumn = sel.SelColumn;
-    s.selRow = sel.SelRow;
-    s.selMark = sel.SelMark;
-    s.selCount = sel.SelCount;
-    s.groupScore = g.GroupScore;
-    s.totalScore = g.TotalScore;
-    const game::GameSettings& set = g.GameSettings;
-    s.colFirst = set.ColFirst;
-    s.colLast = set.ColLast;
-    s.rowFirst = set.RowFirst;
-    s.rowLast = set.RowLast;
-    s.markCount = set.MarkCount;
-    s.singleTakeAllowed = set.SingleTakeAllowed;
-    return s;
-}
-
 void FormWatcher::AfterMouseDown(int x, int y)
 {
     const bool afterDoubleClickTake = tookByDoubleClick_;
@@ -213,12 +190,12 @@ void FormWatcher::Finish(const std::string& handler, std::string message)
         message = CheckLabels();
     if (!message.empty() && failure_.empty())
         failure_ = "after " + handler + ": " + message;
-    last_ = Capture(game_);
+    last_ = plimsa_test::Snapshot::Of(game_);
 }
 
 std::string FormWatcher::CheckQuiet() const
 {
-    if (!(Capture(game_) == last_))
+    if (!(plimsa_test::Snapshot::Of(game_) == last_))
         return "the game state changed outside the form's handlers";
     return CheckLabels();
 }

@@ -54,25 +54,12 @@ public:
     const HandlerCounts& Counts() const { return counts_; }
 
 private:
-    // The whole game state as plain integers, for telling what a handler changed.
-    struct State {
-        std::array<int, game::GridColumns * game::GridRows> cells{};
-        int selColumn = 0, selRow = 0, selMark = 0, selCount = 0, groupScore = 0, totalScore = 0;
-        int colFirst = 0, colLast = 0, rowFirst = 0, rowLast = 0, markCount = 0;
-        bool singleTakeAllowed = false;
-
-        int Cell(int x, int y) const { return cells[static_cast<std::size_t>(x * game::GridRows + y)]; }
-        bool operator==(const State&) const = default;
-    };
-
     // What LabelCount and LabelTen show once a group has been selected.
     struct ShownGroup {
         int count;
         int price;
         plat::TColor colour;
     };
-
-    static State Capture(const game::GameBoard& g);
 
     void AfterMouseDown(int x, int y);
     void AfterTake(HandlerCall::Kind how);
@@ -84,7 +71,7 @@ private:
     TFormPlimsa& form_;
     game::GameBoard& game_;
     plimsa_test::InvariantChecker checker_;
-    State last_;
+    plimsa_test::Snapshot last_;  // the game as the last handler left it
     std::optional<ShownGroup> group_;
     bool totalShown_ = false;
     bool tookByDoubleClick_ = false;  // the handler before was a double-click that took a group

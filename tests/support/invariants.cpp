@@ -26,7 +26,7 @@ std::size_t Index(int x, int y) { return static_cast<std::size_t>(x * GridRows +
 
 }  // namespace
 
-InvariantChecker::Snapshot InvariantChecker::Capture(const game::GameBoard& g)
+Snapshot Snapshot::Of(const game::GameBoard& g)
 {
     Snapshot s;
     for (int x = 0; x < GridColumns; ++x)
@@ -242,7 +242,7 @@ std::string InvariantChecker::Finish(const Snapshot& now, std::string message)
 
 std::string InvariantChecker::AfterDeal(const game::GameBoard& g)
 {
-    const Snapshot now = Capture(g);
+    const Snapshot now = Snapshot::Of(g);
     if (!dealt_)
         lastPrice_ = now.groupScore;  // whatever the board held before its first deal
     dealt_ = true;
@@ -264,7 +264,7 @@ std::string InvariantChecker::AfterDeal(const game::GameBoard& g)
 
 std::string InvariantChecker::AfterPress(const game::GameBoard& g, game::CellPoint c, bool selected)
 {
-    const Snapshot now = Capture(g);
+    const Snapshot now = Snapshot::Of(g);
     if (!dealt_)
         return Finish(now, "a press before the first deal");
     if (!game::IsInGrid(c))
@@ -294,7 +294,7 @@ std::string InvariantChecker::AfterPress(const game::GameBoard& g, game::CellPoi
 
 std::string InvariantChecker::AfterIgnoredPress(const game::GameBoard& g)
 {
-    const Snapshot now = Capture(g);
+    const Snapshot now = Snapshot::Of(g);
     if (!dealt_)
         return Finish(now, "a press before the first deal");
     return Finish(now, CheckUnchanged(now, "a press outside the grid"));
@@ -302,7 +302,7 @@ std::string InvariantChecker::AfterIgnoredPress(const game::GameBoard& g)
 
 std::string InvariantChecker::AfterTake(const game::GameBoard& g, bool took)
 {
-    const Snapshot now = Capture(g);
+    const Snapshot now = Snapshot::Of(g);
     if (!dealt_)
         return Finish(now, "a take before the first deal");
 

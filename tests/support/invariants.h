@@ -10,6 +10,22 @@
 
 namespace plimsa_test {
 
+// Everything a game board holds, copied out as plain integers.
+struct Snapshot {
+    static Snapshot Of(const game::GameBoard& g);
+
+    std::array<int, game::GridColumns * game::GridRows> cells{};  // column by column, like the board
+    std::array<int, 7> perMark{};                                 // cells of each mark 1..6, selected or not
+    std::array<std::pair<int, int>, game::MaxSelection + 1> selCells{};  // entries 1..selCount, (column, row)
+    int colFirst = 0, colLast = 0, rowFirst = 0, rowLast = 0, markCount = 0;
+    bool singleTakeAllowed = false;
+    int selColumn = 0, selRow = 0, selMark = 0, selCount = 0;
+    std::int32_t groupScore = 0, totalScore = 0;
+
+    int Cell(int x, int y) const { return cells[static_cast<std::size_t>(x * game::GridRows + y)]; }
+    bool operator==(const Snapshot&) const = default;
+};
+
 // Watches one game through a stream of events, as the window delivers them to the game board. After each event it
 // checks the shape of the board, the selection and the scores, and compares with the state it saw after the event
 // before: cells leave the board only by a take, and a press or take that is refused changes nothing at all.
@@ -27,21 +43,6 @@ public:
     std::string AfterTake(const game::GameBoard& g, bool took);
 
 private:
-    // Everything a game board holds, copied out as plain integers.
-    struct Snapshot {
-        std::array<int, game::GridColumns * game::GridRows> cells{};  // column by column, like the board
-        std::array<int, 7> perMark{};                                 // cells of each mark 1..6, selected or not
-        std::array<std::pair<int, int>, game::MaxSelection + 1> selCells{};  // entries 1..selCount, (column, row)
-        int colFirst = 0, colLast = 0, rowFirst = 0, rowLast = 0, markCount = 0;
-        bool singleTakeAllowed = false;
-        int selColumn = 0, selRow = 0, selMark = 0, selCount = 0;
-        std::int32_t groupScore = 0, totalScore = 0;
-
-        int Cell(int x, int y) const { return cells[static_cast<std::size_t>(x * game::GridRows + y)]; }
-        bool operator==(const Snapshot&) const = default;
-    };
-
-    static Snapshot Capture(const game::GameBoard& g);
     static std::string CheckShape(const Snapshot& s);
     static std::string CheckSelection(const Snapshot& s);
     std::string CheckScores(const Snapshot& s) const;
