@@ -118,6 +118,9 @@ void TFormPlimsa::SetFormProperties()
     colours.setColor(QPalette::Window, plat::ToQColor(plat::clBtnFace));
     setPalette(colours);
     setAutoFillBackground(true);
+    // The design's face until SetFonts settles the one that holds every caption: the controls measure their
+    // captions as they are made, and with Qt's default font that would load two font files the window never uses.
+    setFont(plat::MakeFont(FormFont, QString()));
     resize(DesignClientWidth, DesignClientHeight);
 }
 

@@ -52,7 +52,6 @@ std::size_t QtCanvas::TileKeyHash::operator()(const TileKey& k) const
 QtCanvas::QtCanvas(std::function<QSize()> controlSize, std::function<qreal()> devicePixelRatio)
     : controlSize_(std::move(controlSize)), devicePixelRatio_(std::move(devicePixelRatio))
 {
-    SetFont(spec_);
 }
 
 QImage& QtCanvas::Bitmap() const
@@ -79,9 +78,24 @@ void QtCanvas::Notify() const
 void QtCanvas::SetFont(const TFontSpec& font)
 {
     spec_ = font;
-    font_ = MakeFont(font, repertoire_);
-    metrics_.emplace(font_);
+    fontCharacters_ = repertoire_;
+    metrics_.reset();
     tiles_.clear();
+}
+
+const QFontMetrics& QtCanvas::Metrics() const
+{
+    if (!metrics_) {
+        font_ = MakeFont(spec_, fontCharacters_);
+        metrics_.emplace(font_);
+    }
+    return *metrics_;
+}
+
+const QFont& QtCanvas::QtFont() const
+{
+    Metrics();
+    return font_;
 }
 
 void QtCanvas::SetRepertoire(const QString& characters) { repertoire_ = characters; }
@@ -95,8 +109,9 @@ const QImage& QtCanvas::Tile(std::string_view text)
 
     const qreal ratio = Bitmap().devicePixelRatio();
     const QString qtext = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    const int width = metrics_->horizontalAdvance(qtext);
-    const int height = metrics_->height();
+    const QFontMetrics& metrics = Metrics();
+    const int width = metrics.horizontalAdvance(qtext);
+    const int height = metrics.height();
     QImage tile(ToDevice(width, ratio), ToDevice(height, ratio), QImage::Format_RGB32);
     tile.setDevicePixelRatio(ratio);
     tile.fill(ToQColor(brush_));
@@ -104,7 +119,7 @@ const QImage& QtCanvas::Tile(std::string_view text)
         QPainter painter(&tile);
         painter.setFont(font_);
         painter.setPen(ToQColor(spec_.Color));
-        painter.drawText(QPoint(0, metrics_->ascent()), qtext);
+        painter.drawText(QPoint(0, metrics.ascent()), qtext);
     }
     return tiles_.emplace(std::move(key), std::move(tile)).first->second;
 }

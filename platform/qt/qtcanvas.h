@@ -37,7 +37,8 @@ public:
 
     // The bitmap, created on first use. Its device pixel ratio is the screen's; its logical size the control's.
     const QImage& Image() const;
-    const QFont& QtFont() const { return font_; }
+    // The font the canvas writes with, looked up now if it has not been yet.
+    const QFont& QtFont() const;
 
     // Called after every drawing operation, so that the control can schedule a repaint.
     std::function<void()> Changed;
@@ -45,6 +46,7 @@ public:
 private:
     QImage& Bitmap() const;
     const QImage& Tile(std::string_view text);
+    const QFontMetrics& Metrics() const;
     void Notify() const;
 
     std::function<QSize()> controlSize_;
@@ -54,8 +56,12 @@ private:
     TColor brush_ = clWhite;
     TFontSpec spec_;
     QString repertoire_;
-    QFont font_;
-    std::optional<QFontMetrics> metrics_;
+    // The characters the set font has to hold: the repertoire as it was when the font was set.
+    QString fontCharacters_;
+    // Looked up on first use: finding the face loads its font file, which the default font the canvas starts
+    // with, replaced before anything is written, would do for nothing.
+    mutable QFont font_;
+    mutable std::optional<QFontMetrics> metrics_;
 
     // Opaque text boxes already drawn, by text, font colour and brush colour. The board writes seven glyphs on a
     // few backgrounds over and over; copying a finished box is much cheaper than laying out text each time and
