@@ -132,21 +132,21 @@ QStringList FamiliesFor(const std::string& faceName, bool fixedPitch, const QStr
     return found->second;
 }
 
-QFont MakeFont(const TFontSpec& spec, const QString& text)
+QFont MakeFont(const TFontSpec& wanted, const QString& text)
 {
     QFont font;
-    font.setFamilies(FamiliesFor(spec.Name, spec.FixedPitch, text));
-    font.setFixedPitch(spec.FixedPitch);
-    font.setStyleHint(spec.FixedPitch ? QFont::TypeWriter : QFont::AnyStyle);
+    font.setFamilies(FamiliesFor(wanted.Name, wanted.FixedPitch, text));
+    font.setFixedPitch(wanted.FixedPitch);
+    font.setStyleHint(wanted.FixedPitch ? QFont::TypeWriter : QFont::AnyStyle);
     font.setHintingPreference(QFont::PreferFullHinting);
-    if (spec.Height < 0) {
-        font.setPixelSize(-spec.Height);
+    if (wanted.Height < 0) {
+        font.setPixelSize(-wanted.Height);
         return font;
     }
     // The largest pixel size whose character cell still fits the asked height.
-    int size = spec.Height > 0 ? spec.Height : 12;
+    int size = wanted.Height > 0 ? wanted.Height : 12;
     font.setPixelSize(size);
-    while (size > 1 && QFontMetrics(font).height() > spec.Height && spec.Height > 0)
+    while (size > 1 && QFontMetrics(font).height() > wanted.Height && wanted.Height > 0)
         font.setPixelSize(--size);
     return font;
 }

@@ -40,9 +40,9 @@ QStringList PreferredFamilies(const std::string& faceName, bool fixedPitch);
 // text and remembered for the rest of the run: looking through every installed family is slow, start-up is not.
 QStringList FamiliesFor(const std::string& faceName, bool fixedPitch, const QString& text);
 
-// A QFont for the spec, in a family that holds text: a positive height is the whole character cell (ascent +
+// A QFont for the wanted font, in a family that holds text: a positive height is the whole character cell (ascent +
 // descent), a negative one the character height without internal leading.
-QFont MakeFont(const TFontSpec& spec, const QString& text = {});
+QFont MakeFont(const TFontSpec& wanted, const QString& text = {});
 
 // The characters of a set of texts, each once, in first-seen order: what a face must hold to show them all.
 QString DistinctCharacters(const QStringList& texts);
