@@ -240,6 +240,17 @@ std::string InvariantChecker::Finish(const Snapshot& now, std::string message)
     return message;
 }
 
+// The invariants that hold after every event, whatever it was: the first one broken, or the empty string.
+std::string InvariantChecker::CheckState(const Snapshot& s) const
+{
+    std::string message = CheckShape(s);
+    if (message.empty())
+        message = CheckSelection(s);
+    if (message.empty())
+        message = CheckScores(s);
+    return message;
+}
+
 std::string InvariantChecker::AfterDeal(const game::GameBoard& g)
 {
     const Snapshot now = Snapshot::Of(g);
@@ -248,17 +259,15 @@ std::string InvariantChecker::AfterDeal(const game::GameBoard& g)
     dealt_ = true;
     takenSum_ = 0;
 
-    std::string message = CheckShape(now);
-    if (message.empty() && now.selCount != 0)
+    std::string message;
+    if (now.selCount != 0)
         message = Say("a deal empties the selection: SelCount is ", now.selCount);
     for (int x = now.colFirst; message.empty() && x <= now.colLast; ++x)
         for (int y = now.rowFirst; message.empty() && y <= now.rowLast; ++y)
             if (now.Cell(x, y) <= 0)
                 message = Say("a deal fills the active rectangle: cell ", CellName(x, y), " holds ", now.Cell(x, y));
     if (message.empty())
-        message = CheckSelection(now);
-    if (message.empty())
-        message = CheckScores(now);
+        message = CheckState(now);
     return Finish(now, std::move(message));
 }
 
@@ -283,12 +292,8 @@ std::string InvariantChecker::AfterPress(const game::GameBoard& g, game::CellPoi
     if (message.empty()) {
         if (now.selCount > 0)
             lastPrice_ = game::GroupPrice(now.selCount);
-        message = CheckShape(now);
+        message = CheckState(now);
     }
-    if (message.empty())
-        message = CheckSelection(now);
-    if (message.empty())
-        message = CheckScores(now);
     return Finish(now, std::move(message));
 }
 
@@ -319,11 +324,7 @@ std::string InvariantChecker::AfterTake(const game::GameBoard& g, bool took)
         message = CheckTaken(now);
     }
     if (message.empty())
-        message = CheckShape(now);
-    if (message.empty())
-        message = CheckSelection(now);
-    if (message.empty())
-        message = CheckScores(now);
+        message = CheckState(now);
     return Finish(now, std::move(message));
 }
 

@@ -46,6 +46,7 @@ private:
     static std::string CheckShape(const Snapshot& s);
     static std::string CheckSelection(const Snapshot& s);
     std::string CheckScores(const Snapshot& s) const;
+    std::string CheckState(const Snapshot& s) const;
     std::string CheckUnchanged(const Snapshot& now, const char* event) const;
     std::string CheckPressed(const Snapshot& now, game::CellPoint c) const;
     std::string CheckTaken(const Snapshot& now) const;
