@@ -1,27 +1,18 @@
-// The main window: layout, keyboard, start-up, new games, quitting, and the wiring of presses and takes to the game.
+// The main window: its layout table, start-up, new games, quitting, and the wiring of presses and takes to the game.
 #include "ui/PlimsaU.h"
 
 #include <algorithm>
-
-#include <QGuiApplication>
-#include <QKeyEvent>
-#include <QScreen>
-#include <QStyle>
+#include <string>
+#include <vector>
 
 #include "game/geometry.h"
-#include "platform/qt/align.h"
-#include "platform/qt/fonts.h"
-#include "platform/qt/qtcolor.h"
 
 TFormPlimsa* FormPlimsa = nullptr;
 
 namespace {
 
 using plat::TAlign;
-
-// The client area the window is laid out for before FormCreate gives it its real size.
-constexpr int DesignClientWidth = 238;
-constexpr int DesignClientHeight = 358;
+using plat::TControlKind;
 
 const plat::TFontSpec FormFont{"ＭＳ Ｐゴシック", -12, false, plat::clWindowText};
 const plat::TFontSpec SettingsFont{"ＭＳ 明朝", -11, false, plat::clWindowText};
@@ -29,78 +20,127 @@ const plat::TFontSpec BoardFont{"明朝", 22, true, plat::clWindowText};
 
 // Unit suffixes of the three labels. After a selection they end in an ASCII space; the total, like the design
 // captions, in an ideographic space.
-const QString CountSuffix = QStringLiteral("個 ");
-const QString PriceSuffix = QStringLiteral("点 ");
-const QString TotalSuffix = QStringLiteral("点　");
+const std::string CountSuffix = "個 ";
+const std::string PriceSuffix = "点 ";
+const std::string TotalSuffix = "点　";
 // What else the labels may show: the price of a lone cell is negative.
-const QString Numerals = QStringLiteral("0123456789-");
+const std::string Numerals = "0123456789-";
 
-QString WindowCaption() { return QString(15, QChar(0x3000)) + QStringLiteral("ゲーム　プリムサ"); }
-
-// The characters of every glyph the board is drawn with.
-QString MarkCharacters()
+std::string WindowCaption()
 {
-    QStringList glyphs;
-    for (int i = 0; i <= 6; ++i) {
-        const std::string_view glyph = game::MarkTable[i].Glyph;
-        glyphs.append(QString::fromUtf8(glyph.data(), static_cast<qsizetype>(glyph.size())));
+    std::string caption;
+    for (int i = 0; i < 15; ++i)
+        caption += "　";
+    return caption + "ゲーム　プリムサ";
+}
+
+plat::TFormDesign MakeDesign()
+{
+    // Kind, name, parent, bounds, align, caption, items, columns, checked item, own font, tab order, tab stop.
+    return {
+        .Caption = WindowCaption(),
+        .Color = plat::clBtnFace,
+        .Font = FormFont,
+        .ClientSize = {238, 358},
+        .Controls = {
+            {TControlKind::Image, "Image", "", {0, 0, 141, 358}, TAlign::alClient, "", {}, 1, -1, {}, -1, false},
+            {TControlKind::Panel, "PanelMain", "", {141, 0, 97, 358}, TAlign::alRight, "", {}, 1, -1, {}, -1,
+             false},
+            {TControlKind::RadioGroup, "RadioGroupSize", "PanelMain", {1, 1, 95, 48}, TAlign::alTop, "サイズ",
+             {"大", "中", "小"}, 3, 1, SettingsFont, 3, true},
+            {TControlKind::RadioGroup, "RadioGroupMark", "PanelMain", {1, 49, 95, 45}, TAlign::alTop, "マーク数",
+             {"２", "４", "６"}, 3, 1, SettingsFont, 4, true},
+            {TControlKind::RadioGroup, "RadioGroupIkko", "PanelMain", {2, 96, 91, 53}, TAlign::alNone, "１つだけ",
+             {"取れる", "取れない"}, 1, 1, {}, 5, true},
+            {TControlKind::Button, "ButtonBegin", "PanelMain", {8, 158, 77, 31}, TAlign::alNone, "開始　&B", {}, 1,
+             -1, {}, 0, true},
+            {TControlKind::Button, "ButtonPick", "PanelMain", {8, 192, 77, 31}, TAlign::alNone, "取る &P", {}, 1,
+             -1, {}, 2, false},
+            {TControlKind::Label, "LabelCount", "PanelMain", {8, 226, 77, 31}, TAlign::alNone, "個　", {}, 1, -1,
+             {}, -1, false},
+            {TControlKind::Label, "LabelTen", "PanelMain", {8, 260, 77, 31}, TAlign::alNone, "点　", {}, 1, -1, {},
+             -1, false},
+            {TControlKind::Label, "LabelTotal", "PanelMain", {8, 294, 77, 31}, TAlign::alNone, "点　", {}, 1, -1,
+             {}, -1, false},
+            {TControlKind::Button, "ButtonClose", "PanelMain", {8, 328, 77, 31}, TAlign::alNone, "終了 &X", {}, 1,
+             -1, {}, 1, false},
+        },
+    };
+}
+
+// The characters of a set of UTF-8 texts, each once, in first-seen order.
+std::string DistinctCharacters(std::initializer_list<std::string> texts)
+{
+    std::string seen;
+    std::vector<std::string> characters;
+    for (const std::string& text : texts) {
+        for (std::size_t i = 0; i < text.size();) {
+            const unsigned char lead = static_cast<unsigned char>(text[i]);
+            const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+            const std::string c = text.substr(i, length);
+            i += length;
+            if (std::find(characters.begin(), characters.end(), c) == characters.end()) {
+                characters.push_back(c);
+                seen += c;
+            }
+        }
     }
-    return plat::DistinctCharacters(glyphs);
-}
-
-template <typename T>
-T* MakeControl(QWidget* parent, const char* name, QRect bounds, TAlign align = TAlign::alNone)
-{
-    auto* control = new T(parent);
-    control->setObjectName(QString::fromLatin1(name));
-    control->setGeometry(bounds);
-    plat::SetAlign(control, align);
-    return control;
-}
-
-QPushButton* MakeButton(QWidget* parent, const char* name, QRect bounds, const QString& caption)
-{
-    auto* button = MakeControl<QPushButton>(parent, name, bounds);
-    button->setText(caption);
-    // The caption's "&" still underlines the accelerator letter, but the form presses the buttons itself (with
-    // or without Alt, wherever the focus is), so Qt's own Alt+letter shortcut, which clicks only after a delay,
-    // is given up.
-    button->setShortcut(QKeySequence());
-    return button;
-}
-
-plat::RadioGroup* MakeRadioGroup(QWidget* parent, const char* name, QRect bounds, TAlign align, const QString& caption,
-                                 int columns, const QStringList& items, int itemIndex)
-{
-    auto* group = MakeControl<plat::RadioGroup>(parent, name, bounds, align);
-    group->setTitle(caption);
-    group->SetItems(items);
-    group->SetColumns(columns);
-    group->SetItemIndex(itemIndex);
-    return group;
-}
-
-plat::Label* MakeLabel(QWidget* parent, const char* name, QRect bounds, const QString& caption)
-{
-    auto* label = MakeControl<plat::Label>(parent, name, bounds);
-    label->SetCaption(caption);
-    return label;
+    return seen;
 }
 
 }  // namespace
 
-TFormPlimsa::TFormPlimsa(std::optional<std::uint64_t> seed, QWidget* parent) : QWidget(parent), seed_(seed)
+const plat::TFormDesign& TFormPlimsa::Design()
 {
-    FormPlimsa = this;
-    SetFormProperties();
-    CreateControls();
-    SetFonts();
-    DescribeControls();
-    game_ = std::make_unique<game::GameBoard>(Image->Canvas(), random_);
+    static const plat::TFormDesign design = MakeDesign();
+    return design;
+}
+
+std::string TFormPlimsa::CaptionCharacters()
+{
+    std::string all = CountSuffix + PriceSuffix + TotalSuffix + Numerals;
+    for (const plat::TControlDesign& control : Design().Controls) {
+        all += control.Caption;
+        for (const std::string& item : control.Items)
+            all += item;
+    }
+    return DistinctCharacters({all});
+}
+
+std::string TFormPlimsa::MarkCharacters()
+{
+    std::string glyphs;
+    for (int i = 0; i <= 6; ++i)
+        glyphs += game::MarkTable[i].Glyph;
+    return DistinctCharacters({glyphs});
+}
+
+template <typename T>
+T* TFormPlimsa::Control(const char* name) const
+{
+    return static_cast<T*>(FindControl(name));
+}
+
+// The form variable is set first, then the form and its controls are built and their widgets made; FormCreate runs
+// last, before the window is shown.
+TFormPlimsa::TFormPlimsa(plat::TFormHost& host, std::optional<std::uint64_t> seed)
+    : TForm((FormPlimsa = this, Design()), &host),
+      Image(Control<plat::TImage>("Image")),
+      PanelMain(Control<plat::TPanel>("PanelMain")),
+      RadioGroupSize(Control<plat::TRadioGroup>("RadioGroupSize")),
+      RadioGroupMark(Control<plat::TRadioGroup>("RadioGroupMark")),
+      RadioGroupIkko(Control<plat::TRadioGroup>("RadioGroupIkko")),
+      ButtonBegin(Control<plat::TButton>("ButtonBegin")),
+      ButtonPick(Control<plat::TButton>("ButtonPick")),
+      LabelCount(Control<plat::TLabel>("LabelCount")),
+      LabelTen(Control<plat::TLabel>("LabelTen")),
+      LabelTotal(Control<plat::TLabel>("LabelTotal")),
+      ButtonClose(Control<plat::TButton>("ButtonClose")),
+      seed_(seed)
+{
+    game_ = std::make_unique<game::GameBoard>(Image->GetCanvas(), random_);
     WireEvents();
     FormCreate(this);
-    // The first tab stop holds the focus when the window first becomes active.
-    ButtonBegin->setFocus(Qt::OtherFocusReason);
 }
 
 TFormPlimsa::~TFormPlimsa()
@@ -109,242 +149,24 @@ TFormPlimsa::~TFormPlimsa()
         FormPlimsa = nullptr;
 }
 
-// ---- Layout ----
-
-void TFormPlimsa::SetFormProperties()
-{
-    setWindowTitle(WindowCaption());
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, plat::ToQColor(plat::clBtnFace));
-    setPalette(colours);
-    setAutoFillBackground(true);
-    // The design's face until SetFonts settles the one that holds every caption: the controls measure their
-    // captions as they are made, and with Qt's default font that would load two font files the window never uses.
-    setFont(plat::MakeFont(FormFont, QString()));
-    resize(DesignClientWidth, DesignClientHeight);
-}
-
-void TFormPlimsa::CreateControls()
-{
-    Image = MakeControl<plat::ImageControl>(this, "Image", {0, 0, 141, 358}, TAlign::alClient);
-    Image->setFocusPolicy(Qt::NoFocus);
-
-    PanelMain = MakeControl<QFrame>(this, "PanelMain", {141, 0, 97, 358}, TAlign::alRight);
-    PanelMain->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    PanelMain->setLineWidth(1);
-
-    RadioGroupSize = MakeRadioGroup(PanelMain, "RadioGroupSize", {1, 1, 95, 48}, TAlign::alTop,
-                                    QStringLiteral("サイズ"), 3, {"大", "中", "小"}, 1);
-    RadioGroupMark = MakeRadioGroup(PanelMain, "RadioGroupMark", {1, 49, 95, 45}, TAlign::alTop,
-                                    QStringLiteral("マーク数"), 3, {"２", "４", "６"}, 1);
-    RadioGroupIkko = MakeRadioGroup(PanelMain, "RadioGroupIkko", {2, 96, 91, 53}, TAlign::alNone,
-                                    QStringLiteral("１つだけ"), 1, {"取れる", "取れない"}, 1);
-
-    ButtonBegin = MakeButton(PanelMain, "ButtonBegin", {8, 158, 77, 31}, QStringLiteral("開始　&B"));
-    ButtonPick = MakeButton(PanelMain, "ButtonPick", {8, 192, 77, 31}, QStringLiteral("取る &P"));
-    LabelCount = MakeLabel(PanelMain, "LabelCount", {8, 226, 77, 31}, QStringLiteral("個　"));
-    LabelTen = MakeLabel(PanelMain, "LabelTen", {8, 260, 77, 31}, QStringLiteral("点　"));
-    LabelTotal = MakeLabel(PanelMain, "LabelTotal", {8, 294, 77, 31}, QStringLiteral("点　"));
-    ButtonClose = MakeButton(PanelMain, "ButtonClose", {8, 328, 77, 31}, QStringLiteral("終了 &X"));
-
-    tabOrder_ = {
-        {0, ButtonBegin, true},    {1, ButtonClose, false},   {2, ButtonPick, false},
-        {3, RadioGroupSize, true}, {4, RadioGroupMark, true}, {5, RadioGroupIkko, true},
-    };
-    std::sort(tabOrder_.begin(), tabOrder_.end(),
-              [](const TabEntry& a, const TabEntry& b) { return a.TabOrder < b.TabOrder; });
-
-    AlignAll();
-}
-
-QString TFormPlimsa::CaptionCharacters() const
-{
-    QStringList captions = {CountSuffix, PriceSuffix, TotalSuffix, Numerals};
-    for (const QAbstractButton* button : findChildren<QAbstractButton*>())
-        captions.append(button->text());
-    for (const QGroupBox* group : findChildren<QGroupBox*>())
-        captions.append(group->title());
-    for (const plat::Label* label : findChildren<plat::Label*>())
-        captions.append(label->Caption());
-    return plat::DistinctCharacters(captions);
-}
-
-void TFormPlimsa::SetFonts()
-{
-    // Faces that hold every character the window writes (an accelerator's "&" too, which any face has), so that
-    // the captions read right even on a system without the Japanese faces the design names.
-    const QString characters = CaptionCharacters();
-    setFont(plat::MakeFont(FormFont, characters));
-    const QFont settingsFont = plat::MakeFont(SettingsFont, characters);
-    RadioGroupSize->setFont(settingsFont);
-    RadioGroupMark->setFont(settingsFont);
-}
-
-void TFormPlimsa::DescribeControls()
-{
-    // Buttons, radio groups and their items are named by their captions already (without the "&"), and the
-    // labels by what they show; the rest is named here for screen readers.
-    setAccessibleName(WindowCaption().trimmed());
-    Image->setAccessibleName(QStringLiteral("盤面"));
-    Image->setAccessibleDescription(
-        QStringLiteral("マークの並ぶ盤。押すと同じマークのかたまりを選び、ダブルクリックでそのかたまりを取る"));
-    PanelMain->setAccessibleName(QStringLiteral("操作パネル"));
-    LabelCount->setAccessibleDescription(QStringLiteral("選んだかたまりの個数"));
-    LabelTen->setAccessibleDescription(QStringLiteral("選んだかたまりを取ると入る点"));
-    LabelTotal->setAccessibleDescription(QStringLiteral("合計点"));
-}
-
 void TFormPlimsa::WireEvents()
 {
-    connect(ButtonBegin, &QPushButton::clicked, this, [this] { ButtonBeginClick(ButtonBegin); });
-    connect(ButtonPick, &QPushButton::clicked, this, [this] { ButtonPickClick(ButtonPick); });
-    connect(ButtonClose, &QPushButton::clicked, this, [this] { ButtonCloseClick(ButtonClose); });
-    Image->OnMouseDown = [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
-        ImageMouseDown(Image, button, shift, x, y);
-    };
-    Image->OnDblClick = [this] { ButtonPickClick(Image); };
-
-    // Every key typed in the window passes the form first, whichever control has the focus.
-    installEventFilter(this);
-    for (QWidget* child : findChildren<QWidget*>())
-        child->installEventFilter(this);
-}
-
-void TFormPlimsa::AlignAll()
-{
-    plat::AlignControls(this);
-    plat::AlignControls(PanelMain);
-}
-
-void TFormPlimsa::SetClientSize(int width, int height)
-{
-    resize(width, height);
-    // A hidden window gets its resize event only when shown; the controls must have their sizes now.
-    AlignAll();
-}
-
-void TFormPlimsa::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    AlignAll();
-}
-
-void TFormPlimsa::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (centred_ || isMaximized() || isFullScreen())
-        return;
-    centred_ = true;
-    if (const QScreen* primary = QGuiApplication::primaryScreen())
-        move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, frameGeometry().size(),
-                                 primary->availableGeometry())
-                 .topLeft());
-}
-
-// ---- Keyboard ----
-
-bool TFormPlimsa::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::KeyPress)
-        return HandleKey(watched, static_cast<QKeyEvent*>(event));
-    return QWidget::eventFilter(watched, event);
-}
-
-QPushButton* TFormPlimsa::AcceleratorButton(int key) const
-{
-    switch (key) {
-    case Qt::Key_B:
-        return ButtonBegin;
-    case Qt::Key_P:
-        return ButtonPick;
-    case Qt::Key_X:
-        return ButtonClose;
-    default:
-        return nullptr;
-    }
-}
-
-bool TFormPlimsa::HandleKey(QObject* watched, const QKeyEvent* event)
-{
-    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
-
-    // An accelerator letter, alone or with Alt, in either case: no control here takes typed text.
-    if (!(modifiers & ~(Qt::AltModifier | Qt::ShiftModifier))) {
-        if (QPushButton* button = AcceleratorButton(event->key())) {
-            button->click();
-            return true;
-        }
-    }
-
-    // The rest applies to a focused button only; radio buttons keep their own arrow keys.
-    auto* button = qobject_cast<QPushButton*>(watched);
-    if (!button || modifiers != Qt::NoModifier)
-        return false;
-    switch (event->key()) {
-    case Qt::Key_Right:
-    case Qt::Key_Down:
-        MoveFocus(true, false, Qt::OtherFocusReason);
-        return true;
-    case Qt::Key_Left:
-    case Qt::Key_Up:
-        MoveFocus(false, false, Qt::OtherFocusReason);
-        return true;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        button->click();
-        return true;
-    default:
-        return false;  // Space is the button's own
-    }
-}
-
-bool TFormPlimsa::focusNextPrevChild(bool next)
-{
-    // Tab and Shift+Tab: only the tab stops, in tab order, round and round.
-    MoveFocus(next, true, next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-    return true;
-}
-
-int TFormPlimsa::FocusedTabIndex() const
-{
-    const QWidget* focused = focusWidget();
-    for (std::size_t i = 0; i < tabOrder_.size(); ++i) {
-        const QWidget* control = tabOrder_[i].Control;
-        if (focused && (control == focused || control->isAncestorOf(focused)))
-            return static_cast<int>(i);
-    }
-    return -1;
-}
-
-void TFormPlimsa::MoveFocus(bool forward, bool tabStopsOnly, Qt::FocusReason reason)
-{
-    const int count = static_cast<int>(tabOrder_.size());
-    const int current = FocusedTabIndex();
-    // With no control focused, forward starts at the first control and backward at the last.
-    int i = current >= 0 ? current : (forward ? count - 1 : 0);
-    for (int step = 0; step < count; ++step) {
-        i = (i + (forward ? 1 : count - 1)) % count;
-        const TabEntry& entry = tabOrder_[static_cast<std::size_t>(i)];
-        if (tabStopsOnly && !entry.TabStop)
-            continue;
-        if (auto* group = qobject_cast<plat::RadioGroup*>(entry.Control))
-            group->FocusItem(reason);
-        else
-            entry.Control->setFocus(reason);
-        return;
-    }
+    ButtonBegin->OnClick = [this](plat::TObject* sender) { ButtonBeginClick(sender); };
+    ButtonPick->OnClick = [this](plat::TObject* sender) { ButtonPickClick(sender); };
+    ButtonClose->OnClick = [this](plat::TObject* sender) { ButtonCloseClick(sender); };
+    Image->OnMouseDown = [this](plat::TObject* sender, plat::TMouseButton button, plat::TShiftState shift, int x,
+                                int y) { ImageMouseDown(sender, button, shift, x, y); };
+    Image->OnDblClick = [this](plat::TObject* sender) { ButtonPickClick(sender); };
 }
 
 // ---- Handlers ----
 
-void TFormPlimsa::FormCreate(QObject*)
+void TFormPlimsa::FormCreate(plat::TObject*)
 {
     // The panel keeps its width on the right; the image gets the rest, exactly the grid.
-    SetClientSize(PanelMain->width() + game::GridPixelWidth, game::GridPixelHeight);
-    // The canvas's first use makes the bitmap, at the image's size from now on. Its font comes from a face that
-    // holds the marks.
-    Image->Canvas().SetRepertoire(MarkCharacters());
-    Image->Canvas().SetFont(BoardFont);
+    SetClientSize(PanelMain->Width() + game::GridPixelWidth, game::GridPixelHeight);
+    // The canvas's first use makes the bitmap, at the image's size from now on.
+    Image->GetCanvas().SetFont(BoardFont);
     if (seed_)
         random_.Seed(*seed_);
     else
@@ -352,7 +174,7 @@ void TFormPlimsa::FormCreate(QObject*)
     DealGame();
 }
 
-void TFormPlimsa::ButtonBeginClick(QObject*)
+void TFormPlimsa::ButtonBeginClick(plat::TObject*)
 {
     // The count and price labels keep showing the last group of the previous game.
     DealGame();
@@ -360,16 +182,16 @@ void TFormPlimsa::ButtonBeginClick(QObject*)
     ShowTotal();
 }
 
-void TFormPlimsa::ButtonCloseClick(QObject*)
+void TFormPlimsa::ButtonCloseClick(plat::TObject*)
 {
     // Nothing to save or confirm: closing the only window ends the program.
-    close();
+    Close();
 }
 
-void TFormPlimsa::ImageMouseDown(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y)
+void TFormPlimsa::ImageMouseDown(plat::TObject*, plat::TMouseButton, plat::TShiftState, int X, int Y)
 {
-    // Decision: a press beyond the grid, possible once the window has been enlarged, is ignored. It lands on
-    // plain background, not on a cell, so it changes nothing and reports nothing.
+    // A press beyond the grid, possible once the window has been enlarged, is ignored. It lands on plain
+    // background, not on a cell, so it changes nothing and reports nothing.
     const game::CellPoint cell = game::CellAtPixel(X, Y);
     if (!game::IsInGrid(cell))
         return;
@@ -377,7 +199,7 @@ void TFormPlimsa::ImageMouseDown(QObject*, Qt::MouseButton, Qt::KeyboardModifier
         ShowGroup();
 }
 
-void TFormPlimsa::ButtonPickClick(QObject*)
+void TFormPlimsa::ButtonPickClick(plat::TObject*)
 {
     if (Game().PickGroup())
         ShowTotal();
@@ -398,9 +220,9 @@ void TFormPlimsa::ShowGroup()
     const game::Selection& selection = Game().Selection;
     const plat::TColor colour = game::MarkTable[selection.SelMark].Color;
     LabelCount->SetColor(colour);
-    LabelCount->SetCaption(QString::number(static_cast<int>(selection.SelCount)) + CountSuffix);
+    LabelCount->SetCaption(std::to_string(static_cast<int>(selection.SelCount)) + CountSuffix);
     LabelTen->SetColor(colour);
-    LabelTen->SetCaption(QString::number(Game().GroupScore) + PriceSuffix);
+    LabelTen->SetCaption(std::to_string(Game().GroupScore) + PriceSuffix);
 }
 
-void TFormPlimsa::ShowTotal() { LabelTotal->SetCaption(QString::number(Game().TotalScore) + TotalSuffix); }
+void TFormPlimsa::ShowTotal() { LabelTotal->SetCaption(std::to_string(Game().TotalScore) + TotalSuffix); }

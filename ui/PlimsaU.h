@@ -1,90 +1,64 @@
-// The main window: the form TFormPlimsa with its controls, its keyboard handling and its five event handlers.
+// The main window: the form TFormPlimsa, its design and its five event handlers. No toolkit: a back end builds the
+// widgets from the design and delivers the user's events to the components.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <vector>
-
-#include <QFrame>
-#include <QPushButton>
-#include <QWidget>
 
 #include "game/gameboard.h"
-#include "platform/qt/imagecontrol.h"
-#include "platform/qt/label.h"
-#include "platform/qt/radiogroup.h"
+#include "platform/forms.h"
 #include "platform/random.h"
 
-class TFormPlimsa : public QWidget {
+class TFormPlimsa : public plat::TForm {
 public:
-    // Builds the window and deals the first game. Without a seed the random source is seeded from the clock, as
-    // the program does; tests pass a fixed seed to get a known deal.
-    explicit TFormPlimsa(std::optional<std::uint64_t> seed = std::nullopt, QWidget* parent = nullptr);
+    // Builds the form and its controls, lets the host make their widgets, and deals the first game (FormCreate).
+    // Without a seed the random source is seeded from the clock, as the program does; tests pass a fixed seed to
+    // get a known deal.
+    explicit TFormPlimsa(plat::TFormHost& host, std::optional<std::uint64_t> seed = std::nullopt);
     ~TFormPlimsa() override;
 
-    // The controls, owned by the form through Qt's parent chain.
-    plat::ImageControl* Image = nullptr;
-    QFrame* PanelMain = nullptr;
-    plat::RadioGroup* RadioGroupSize = nullptr;
-    plat::RadioGroup* RadioGroupMark = nullptr;
-    plat::RadioGroup* RadioGroupIkko = nullptr;
-    QPushButton* ButtonBegin = nullptr;
-    QPushButton* ButtonPick = nullptr;
-    plat::Label* LabelCount = nullptr;
-    plat::Label* LabelTen = nullptr;
-    plat::Label* LabelTotal = nullptr;
-    QPushButton* ButtonClose = nullptr;
+    // The controls, owned by the form.
+    plat::TImage* Image;
+    plat::TPanel* PanelMain;
+    plat::TRadioGroup* RadioGroupSize;
+    plat::TRadioGroup* RadioGroupMark;
+    plat::TRadioGroup* RadioGroupIkko;
+    plat::TButton* ButtonBegin;
+    plat::TButton* ButtonPick;
+    plat::TLabel* LabelCount;
+    plat::TLabel* LabelTen;
+    plat::TLabel* LabelTotal;
+    plat::TButton* ButtonClose;
 
     // Event handlers. Sender, Button and Shift are passed for the record; no handler looks at them.
-    void FormCreate(QObject* Sender);
-    void ButtonBeginClick(QObject* Sender);
-    void ButtonCloseClick(QObject* Sender);
-    void ImageMouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
-    void ButtonPickClick(QObject* Sender);
+    void FormCreate(plat::TObject* Sender);
+    void ButtonBeginClick(plat::TObject* Sender);
+    void ButtonCloseClick(plat::TObject* Sender);
+    void ImageMouseDown(plat::TObject* Sender, plat::TMouseButton Button, plat::TShiftState Shift, int X, int Y);
+    void ButtonPickClick(plat::TObject* Sender);
 
     // The game this window plays; it lives as long as the form.
     game::GameBoard& Game() { return *game_; }
 
-    // Sets the size of the area inside the window frame and realigns the controls at once.
-    void SetClientSize(int width, int height);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    bool focusNextPrevChild(bool next) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
+    // The window's layout table.
+    static const plat::TFormDesign& Design();
+    // Every character the window's captions and labels can show, for back ends that pick faces by what they hold.
+    static std::string CaptionCharacters();
+    // Every character the board is drawn with.
+    static std::string MarkCharacters();
 
 private:
-    // A panel control's place in the keyboard order, and whether Tab stops on it.
-    struct TabEntry {
-        int TabOrder;
-        QWidget* Control;
-        bool TabStop;
-    };
-
-    void SetFormProperties();
-    void CreateControls();
-    QString CaptionCharacters() const;
-    void SetFonts();
-    void DescribeControls();
+    template <typename T>
+    T* Control(const char* name) const;
     void WireEvents();
-    void AlignAll();
-
     void DealGame();
     void ShowGroup();
     void ShowTotal();
 
-    bool HandleKey(QObject* watched, const QKeyEvent* event);
-    QPushButton* AcceleratorButton(int key) const;
-    void MoveFocus(bool forward, bool tabStopsOnly, Qt::FocusReason reason);
-    int FocusedTabIndex() const;
-
     std::optional<std::uint64_t> seed_;
     plat::RandomSource random_;
     std::unique_ptr<game::GameBoard> game_;
-    std::vector<TabEntry> tabOrder_;  // the panel's controls in tab order
-    bool centred_ = false;
 };
 
 // The program's single main window, set as soon as it is created.

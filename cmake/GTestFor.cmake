@@ -1,0 +1,14 @@
+# GoogleTest for this build: Debian's installed libraries on Linux; for the Windows and web builds, compiled from
+# Debian's googletest sources with the cross compiler (no pthreads under emscripten).
+if(PLIMSA_BACKEND STREQUAL "qt")
+    find_package(GTest REQUIRED)
+elseif(NOT TARGET GTest::gtest_main)
+    if(EMSCRIPTEN)
+        set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
+    endif()
+    set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+    set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+    add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+    add_library(GTest::gtest ALIAS gtest)
+    add_library(GTest::gtest_main ALIAS gtest_main)
+endif()

@@ -1,0 +1,298 @@
+// The form and its components: building them from a design, alignment, focus and the dialog keyboard.
+#include "platform/forms.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace plat {
+
+// ---- Controls ----
+
+TControl::TControl(TForm& form, const TControlDesign& design, TControl* parent)
+    : form_(form),
+      kind_(design.Kind),
+      name_(design.Name),
+      parent_(parent),
+      bounds_(design.Bounds),
+      align_(design.Align),
+      caption_(design.Caption),
+      // A label's fill is olive until the form's code colours it; the other controls show the form's colour.
+      color_(design.Kind == TControlKind::Label ? clOlive : form.Color()),
+      font_(design.Font),
+      tabOrder_(design.TabOrder),
+      tabStop_(design.TabStop)
+{
+}
+
+void TControl::SetBounds(const TRect& bounds)
+{
+    if (bounds == bounds_)
+        return;
+    bounds_ = bounds;
+    if (peer_)
+        peer_->BoundsChanged();
+}
+
+TRect TControl::ClientRect() const
+{
+    const int inset = kind_ == TControlKind::Panel ? TPanel::BevelWidth : 0;
+    return {inset, inset, std::max(bounds_.Width - 2 * inset, 0), std::max(bounds_.Height - 2 * inset, 0)};
+}
+
+void TControl::SetCaption(const std::string& caption)
+{
+    if (caption == caption_)
+        return;
+    caption_ = caption;
+    if (peer_)
+        peer_->CaptionChanged();
+}
+
+void TControl::SetColor(TColor color)
+{
+    if (color == color_)
+        return;
+    color_ = color;
+    if (peer_)
+        peer_->ColorChanged();
+}
+
+const TFontSpec& TControl::Font() const { return font_ ? *font_ : form_.Font(); }
+
+bool TControl::Focused() const { return form_.ActiveControl() == this; }
+
+char TButton::Accelerator() const
+{
+    const std::string& caption = Caption();
+    for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != '&')
+            continue;
+        if (caption[i + 1] == '&') {  // "&&" is a plain ampersand
+            ++i;
+            continue;
+        }
+        return static_cast<char>(std::toupper(static_cast<unsigned char>(caption[i + 1])));
+    }
+    return 0;
+}
+
+std::string TButton::ShownCaption() const
+{
+    std::string shown;
+    const std::string& caption = Caption();
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] == '&' && i + 1 < caption.size())
+            ++i;
+        shown += caption[i];
+    }
+    return shown;
+}
+
+void TButton::Click()
+{
+    if (OnClick)
+        OnClick(this);
+}
+
+TRadioGroup::TRadioGroup(TForm& form, const TControlDesign& design, TControl* parent)
+    : TControl(form, design, parent), items_(design.Items), columns_(std::max(design.Columns, 1)),
+      itemIndex_(design.ItemIndex)
+{
+}
+
+void TRadioGroup::SetItemIndex(int index)
+{
+    if (index < 0 || index >= static_cast<int>(items_.size()))
+        index = -1;
+    if (index == itemIndex_)
+        return;
+    itemIndex_ = index;
+    if (Peer())
+        Peer()->ItemIndexChanged();
+}
+
+void TRadioGroup::ItemClicked(int index)
+{
+    if (index >= 0 && index < static_cast<int>(items_.size()))
+        itemIndex_ = index;
+}
+
+Canvas& TImage::GetCanvas() const
+{
+    // Every back end gives its images a canvas before the form's code runs; reaching here without one is a fault
+    // of the back end, not of the game.
+    if (!canvas_)
+        std::terminate();
+    return *canvas_;
+}
+
+void TImage::MouseDown(TMouseButton button, TShiftState shift, int x, int y)
+{
+    if (OnMouseDown)
+        OnMouseDown(this, button, shift, x, y);
+}
+
+void TImage::DoubleClick(TShiftState shift, int x, int y)
+{
+    if (OnDblClick)
+        OnDblClick(this);
+    MouseDown(TMouseButton::mbLeft, shift | ssLeft | ssDouble, x, y);
+}
+
+// ---- The form ----
+
+namespace {
+
+std::unique_ptr<TControl> MakeControl(TForm& form, const TControlDesign& design, TControl* parent)
+{
+    switch (design.Kind) {
+    case TControlKind::Panel:
+        return std::make_unique<TPanel>(form, design, parent);
+    case TControlKind::Image:
+        return std::make_unique<TImage>(form, design, parent);
+    case TControlKind::Button:
+        return std::make_unique<TButton>(form, design, parent);
+    case TControlKind::RadioGroup:
+        return std::make_unique<TRadioGroup>(form, design, parent);
+    case TControlKind::Label:
+        return std::make_unique<TLabel>(form, design, parent);
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+TForm::TForm(const TFormDesign& design, TFormHost* host)
+    : caption_(design.Caption), color_(design.Color), font_(design.Font), clientSize_(design.ClientSize)
+{
+    for (const TControlDesign& d : design.Controls) {
+        TControl* parent = d.Parent.empty() ? nullptr : FindControl(d.Parent);
+        controls_.push_back(MakeControl(*this, d, parent));
+        TControl* control = controls_.back().get();
+        (parent ? parent->children_ : children_).push_back(control);
+    }
+    Realign();
+    if (host)
+        host->Realize(*this);
+}
+
+TForm::~TForm() = default;
+
+TControl* TForm::FindControl(const std::string& name) const
+{
+    for (const auto& control : controls_)
+        if (control->Name() == name)
+            return control.get();
+    return nullptr;
+}
+
+void TForm::SetClientSize(int width, int height)
+{
+    clientSize_ = {std::max(width, 0), std::max(height, 0)};
+    Realign();
+    if (peer_)
+        peer_->ClientSizeChanged();
+}
+
+void TForm::Resized(int width, int height)
+{
+    clientSize_ = {std::max(width, 0), std::max(height, 0)};
+    Realign();
+}
+
+void TForm::Realign()
+{
+    AlignControls({0, 0, clientSize_.Width, clientSize_.Height}, children_);
+    for (const auto& control : controls_)
+        if (!control->Controls().empty())
+            AlignControls(control->ClientRect(), control->Controls());
+}
+
+// alTop controls stack down from the top edge in creation order with their own heights, alRight controls line up
+// from the right edge with their own widths, and an alClient control takes what is left. Edges go first, so the
+// fill gets what they leave whatever the creation order.
+void TForm::AlignControls(const TRect& area, const std::vector<TControl*>& children)
+{
+    int left = area.Left;
+    int top = area.Top;
+    int right = area.Left + area.Width;
+    const int bottom = area.Top + area.Height;
+    for (TControl* c : children) {
+        if (c->Align() != TAlign::alTop)
+            continue;
+        c->SetBounds({left, top, std::max(right - left, 0), c->Height()});
+        top += c->Height();
+    }
+    for (TControl* c : children) {
+        if (c->Align() != TAlign::alRight)
+            continue;
+        right -= c->Width();
+        c->SetBounds({right, top, c->Width(), std::max(bottom - top, 0)});
+    }
+    for (TControl* c : children) {
+        if (c->Align() == TAlign::alClient)
+            c->SetBounds({left, top, std::max(right - left, 0), std::max(bottom - top, 0)});
+    }
+}
+
+std::vector<TControl*> TForm::TabOrderList() const
+{
+    std::vector<TControl*> list;
+    for (const auto& control : controls_)
+        if (control->TabOrder() >= 0)
+            list.push_back(control.get());
+    std::stable_sort(list.begin(), list.end(),
+                     [](const TControl* a, const TControl* b) { return a->TabOrder() < b->TabOrder(); });
+    return list;
+}
+
+TControl* TForm::FirstTabStop() const
+{
+    for (TControl* control : TabOrderList())
+        if (control->TabStop())
+            return control;
+    return nullptr;
+}
+
+void TForm::SetFocus(TControl* control)
+{
+    active_ = control;
+    if (control && peer_)
+        peer_->FocusControl(*control);
+}
+
+bool TForm::KeyDown(const TKeyPress& key)
+{
+    const std::vector<TControl*> list = TabOrderList();
+    std::vector<TDialogControl> ring;
+    int focused = -1;
+    for (TControl* control : list) {
+        const auto* button = control->Kind() == TControlKind::Button ? static_cast<const TButton*>(control) : nullptr;
+        if (control == active_)
+            focused = static_cast<int>(ring.size());
+        ring.push_back({control->TabStop(), button != nullptr, button ? button->Accelerator() : char(0)});
+    }
+    const TKeyAction action = DialogKey(ring, focused, key);
+    switch (action.What) {
+    case TKeyAction::Kind::None:
+        return false;
+    case TKeyAction::Kind::Click:
+        static_cast<TButton*>(list[static_cast<std::size_t>(action.Target)])->Click();
+        return true;
+    case TKeyAction::Kind::Focus:
+        SetFocus(list[static_cast<std::size_t>(action.Target)]);
+        return true;
+    }
+    return false;
+}
+
+void TForm::Close()
+{
+    if (closed_)
+        return;
+    closed_ = true;
+    if (peer_)
+        peer_->Closed();
+}
+
+}  // namespace plat

@@ -1,0 +1,274 @@
+// The few components a form is made of, free of any toolkit: the form itself, panel, image, button, radio group and
+// label. Each holds the state the form's handlers read and write; a back end builds one widget per component, shows
+// that state, and feeds the user's actions back through the components' event methods.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/canvas.h"
+#include "platform/colors.h"
+#include "platform/keyboard.h"
+
+namespace plat {
+
+// The sender of an event: every component.
+class TObject {
+public:
+    virtual ~TObject() = default;
+};
+
+enum class TAlign { alNone, alTop, alRight, alClient };
+enum class TMouseButton { mbLeft, mbRight, mbMiddle };
+enum class TControlKind { Panel, Image, Button, RadioGroup, Label };
+
+struct TRect {
+    int Left = 0;
+    int Top = 0;
+    int Width = 0;
+    int Height = 0;
+    bool operator==(const TRect&) const = default;
+};
+
+// One control of a form's design: everything the layout table says of it.
+struct TControlDesign {
+    TControlKind Kind = TControlKind::Panel;
+    std::string Name;
+    std::string Parent;  // empty: the form itself
+    TRect Bounds;        // relative to the parent's client area
+    TAlign Align = TAlign::alNone;
+    std::string Caption;
+    std::vector<std::string> Items;  // radio groups
+    int Columns = 1;                 // radio groups
+    int ItemIndex = -1;              // radio groups: the checked item
+    std::optional<TFontSpec> Font;   // its own font; without one it uses the form's
+    int TabOrder = -1;               // -1: takes no focus
+    bool TabStop = false;
+};
+
+// A form's design: its own properties and its controls in creation order.
+struct TFormDesign {
+    std::string Caption;
+    TColor Color = clBtnFace;
+    TFontSpec Font;
+    TSize ClientSize;  // the client area laid out at design time
+    std::vector<TControlDesign> Controls;
+};
+
+class TControl;
+class TForm;
+
+// What a back end's widget hears of its component. Every change the handlers make reaches it at once.
+class TControlPeer {
+public:
+    virtual ~TControlPeer() = default;
+    virtual void BoundsChanged() {}
+    virtual void CaptionChanged() {}
+    virtual void ColorChanged() {}
+    virtual void ItemIndexChanged() {}
+};
+
+class TFormPeer {
+public:
+    virtual ~TFormPeer() = default;
+    // The client area is to take the form's ClientSize now (the controls are aligned already).
+    virtual void ClientSizeChanged() {}
+    // The focus is to move to this control (for a radio group: its checked item, or its first).
+    virtual void FocusControl(TControl&) {}
+    // The form has been closed: the window goes, and with the main form the program ends.
+    virtual void Closed() {}
+};
+
+// A back end: it makes the widgets of a form whose components exist, before the form's OnCreate runs.
+class TFormHost {
+public:
+    virtual ~TFormHost() = default;
+    // Builds a widget for the form and each of its controls, attaches their peers and gives every image its canvas.
+    virtual void Realize(TForm& form) = 0;
+};
+
+class TControl : public TObject {
+public:
+    TControl(TForm& form, const TControlDesign& design, TControl* parent);
+
+    TControlKind Kind() const { return kind_; }
+    const std::string& Name() const { return name_; }
+    TControl* Parent() const { return parent_; }
+    TForm& Form() const { return form_; }
+    const std::vector<TControl*>& Controls() const { return children_; }
+
+    // Position and size within the parent's client area.
+    const TRect& BoundsRect() const { return bounds_; }
+    void SetBounds(const TRect& bounds);
+    int Width() const { return bounds_.Width; }
+    int Height() const { return bounds_.Height; }
+    TAlign Align() const { return align_; }
+    // The area inside the control that its children are laid out in, relative to the control: a panel's bevel
+    // takes a pixel on each side.
+    TRect ClientRect() const;
+
+    const std::string& Caption() const { return caption_; }
+    void SetCaption(const std::string& caption);
+    TColor Color() const { return color_; }
+    void SetColor(TColor color);
+    // Its own font if the design gives it one, else the form's.
+    const TFontSpec& Font() const;
+    bool HasOwnFont() const { return font_.has_value(); }
+
+    int TabOrder() const { return tabOrder_; }
+    bool TabStop() const { return tabStop_; }
+    bool Focused() const;
+
+    void SetPeer(TControlPeer* peer) { peer_ = peer; }
+
+protected:
+    TControlPeer* Peer() const { return peer_; }
+
+private:
+    friend class TForm;
+    TForm& form_;
+    TControlKind kind_;
+    std::string name_;
+    TControl* parent_;
+    std::vector<TControl*> children_;
+    TRect bounds_;
+    TAlign align_;
+    std::string caption_;
+    TColor color_;
+    std::optional<TFontSpec> font_;
+    int tabOrder_;
+    bool tabStop_;
+    TControlPeer* peer_ = nullptr;
+};
+
+// A raised panel that holds other controls.
+class TPanel : public TControl {
+public:
+    using TControl::TControl;
+    static constexpr int BevelWidth = 1;
+};
+
+class TButton : public TControl {
+public:
+    using TControl::TControl;
+
+    std::function<void(TObject* Sender)> OnClick;
+
+    // The letter after "&" in the caption, in upper case; 0 when the caption has none.
+    char Accelerator() const;
+    // The caption as shown: without the "&" that marks the accelerator.
+    std::string ShownCaption() const;
+
+    // The user (or the keyboard rules) pressed the button.
+    void Click();
+};
+
+class TLabel : public TControl {
+public:
+    using TControl::TControl;
+    // The top of the caption within the label, for a caption textHeight pixels high: centred, rounded down.
+    int CaptionTop(int textHeight) const { return (Height() - textHeight) / 2; }
+};
+
+class TRadioGroup : public TControl {
+public:
+    TRadioGroup(TForm& form, const TControlDesign& design, TControl* parent);
+
+    const std::vector<std::string>& Items() const { return items_; }
+    int Columns() const { return columns_; }
+    // The checked item, -1 when none is.
+    int ItemIndex() const { return itemIndex_; }
+    void SetItemIndex(int index);
+
+    // The user checked an item; the widget shows it already.
+    void ItemClicked(int index);
+
+private:
+    std::vector<std::string> items_;
+    int columns_;
+    int itemIndex_;
+};
+
+// The board image: a bitmap shown one to one from its top-left corner, drawn through its canvas.
+class TImage : public TControl {
+public:
+    using TControl::TControl;
+
+    std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)> OnMouseDown;
+    std::function<void(TObject* Sender)> OnDblClick;
+
+    // The canvas over the image's bitmap; the back end gives it when it builds the widget.
+    Canvas& GetCanvas() const;
+    void SetCanvas(Canvas* canvas) { canvas_ = canvas; }
+
+    // A press of any button at pixel (x, y) of the image.
+    void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
+    // The second click of a left double-click at (x, y): the double-click first, then that click's own press.
+    void DoubleClick(TShiftState shift, int x, int y);
+
+private:
+    Canvas* canvas_ = nullptr;
+};
+
+class TForm : public TObject {
+public:
+    // Builds the form and its controls from the design, then lets the host make their widgets. Without a host the
+    // form has no widgets (the keyboard rules' tests need none).
+    TForm(const TFormDesign& design, TFormHost* host);
+    ~TForm() override;
+    TForm(const TForm&) = delete;
+    TForm& operator=(const TForm&) = delete;
+
+    const std::string& Caption() const { return caption_; }
+    TColor Color() const { return color_; }
+    const TFontSpec& Font() const { return font_; }
+
+    // The client area: the back end reports the user's resizes, the form's code sets it.
+    TSize ClientSize() const { return clientSize_; }
+    void SetClientSize(int width, int height);
+    void Resized(int width, int height);
+
+    const std::vector<std::unique_ptr<TControl>>& AllControls() const { return controls_; }
+    // The form's own children, in creation order.
+    const std::vector<TControl*>& Controls() const { return children_; }
+    TControl* FindControl(const std::string& name) const;
+
+    // The control with the focus, null when none has it.
+    TControl* ActiveControl() const { return active_; }
+    // Moves the focus (the keyboard rules, the form's code); the widget follows.
+    void SetFocus(TControl* control);
+    // The user moved the focus in the widget; the form only takes note.
+    void FocusChanged(TControl* control) { active_ = control; }
+    // The controls that take the focus, in tab order.
+    std::vector<TControl*> TabOrderList() const;
+    // The first of them that is a tab stop: the control that has the focus when the form is first shown.
+    TControl* FirstTabStop() const;
+
+    // A key pressed in the window, whichever control has the focus. Returns whether the form's keyboard rules
+    // used it; a key they leave is the focused widget's own (a radio group's arrows, say).
+    bool KeyDown(const TKeyPress& key);
+
+    void Close();
+    bool IsClosed() const { return closed_; }
+
+    void SetPeer(TFormPeer* peer) { peer_ = peer; }
+
+private:
+    void AlignControls(const TRect& area, const std::vector<TControl*>& children);
+    void Realign();
+
+    std::string caption_;
+    TColor color_;
+    TFontSpec font_;
+    TSize clientSize_;
+    std::vector<std::unique_ptr<TControl>> controls_;
+    std::vector<TControl*> children_;
+    TControl* active_ = nullptr;
+    bool closed_ = false;
+    TFormPeer* peer_ = nullptr;
+};
+
+}  // namespace plat

@@ -1,0 +1,108 @@
+// The headless back end.
+#include "platform/headless/headless.h"
+
+#include <exception>
+
+namespace plat::headless {
+
+HeadlessCanvas::HeadlessCanvas(std::function<TSize()> controlSize) : controlSize_(std::move(controlSize)) {}
+
+void HeadlessCanvas::MakeBitmap() const
+{
+    if (made_)
+        return;
+    bitmap_ = controlSize_();
+    made_ = true;
+}
+
+std::vector<CanvasCall> HeadlessCanvas::Texts() const
+{
+    std::vector<CanvasCall> texts;
+    for (const CanvasCall& c : Calls)
+        if (c.What == CanvasCall::Kind::Text)
+            texts.push_back(c);
+    return texts;
+}
+
+void HeadlessCanvas::SetFont(const TFontSpec& font)
+{
+    MakeBitmap();
+    font_ = font;
+}
+
+void HeadlessCanvas::TextOut(int x, int y, std::string_view text)
+{
+    MakeBitmap();
+    if (Recording)
+        Calls.push_back({CanvasCall::Kind::Text, x, y, 0, 0, std::string(text), brush_, font_.Color});
+}
+
+void HeadlessCanvas::Rectangle(int left, int top, int right, int bottom)
+{
+    MakeBitmap();
+    if (Recording)
+        Calls.push_back({CanvasCall::Kind::Rectangle, left, top, right, bottom, {}, brush_, font_.Color});
+}
+
+TSize HeadlessCanvas::BitmapSize() const
+{
+    MakeBitmap();
+    return bitmap_;
+}
+
+HeadlessHost::HeadlessHost()
+{
+    TApplication::SetErrorReport(
+        [this](const std::string& caption, const std::string& message) { Errors.push_back({caption, message}); });
+}
+
+HeadlessHost::~HeadlessHost() { TApplication::SetErrorReport({}); }
+
+void HeadlessHost::Realize(TForm& form)
+{
+    form_ = &form;
+    form.SetPeer(this);
+    for (const auto& control : form.AllControls()) {
+        if (control->Kind() != TControlKind::Image)
+            continue;
+        image_ = static_cast<TImage*>(control.get());
+        canvas_ = std::make_unique<HeadlessCanvas>([image = image_] { return TSize{image->Width(), image->Height()}; });
+        image_->SetCanvas(canvas_.get());
+    }
+}
+
+void HeadlessHost::Click(TButton& button)
+{
+    TApplication::Dispatch([&] { button.Click(); });
+}
+
+void HeadlessHost::Press(int x, int y, TMouseButton button, TShiftState shift)
+{
+    TApplication::Dispatch([&] { image_->MouseDown(button, shift, x, y); });
+}
+
+void HeadlessHost::DoubleClick(int x, int y, TMouseButton button)
+{
+    Press(x, y, button);
+    if (button == TMouseButton::mbLeft)
+        TApplication::Dispatch([&] { image_->DoubleClick(0, x, y); });
+    else
+        Press(x, y, button, ssDouble);
+}
+
+bool HeadlessHost::Key(const TKeyPress& key)
+{
+    bool used = false;
+    TApplication::Dispatch([&] { used = form_->KeyDown(key); });
+    return used;
+}
+
+void HeadlessHost::ChooseItem(TRadioGroup& group, int index)
+{
+    form_->FocusChanged(&group);
+    group.ItemClicked(index);
+}
+
+void HeadlessHost::Resize(int width, int height) { form_->Resized(width, height); }
+
+}  // namespace plat::headless

@@ -1,0 +1,99 @@
+// The headless back end: hosts a form with no toolkit and no pixels. Components keep their own state (captions,
+// colours, checked items, focus), so this back end only gives the image a canvas that records what is drawn, and
+// delivers events the way a real back end does, through the application's error report.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/application.h"
+#include "platform/canvas.h"
+#include "platform/forms.h"
+
+namespace plat::headless {
+
+struct CanvasCall {
+    enum class Kind { Text, Rectangle };
+    Kind What;
+    int X = 0;  // text: top-left corner; rectangle: left, top
+    int Y = 0;
+    int Right = 0;  // rectangle only
+    int Bottom = 0;
+    std::string Text;  // text only, UTF-8
+    TColor Brush = 0;
+    TColor FontColor = 0;
+};
+
+// Keeps brush and font so that reads give back what was set, like a real canvas. The bitmap takes the control's
+// size at its first use and keeps it. Drawing calls are kept in Calls while Recording is on.
+class HeadlessCanvas : public Canvas {
+public:
+    explicit HeadlessCanvas(std::function<TSize()> controlSize);
+
+    bool Recording = false;
+    std::vector<CanvasCall> Calls;
+    // Only the text calls, in order.
+    std::vector<CanvasCall> Texts() const;
+
+    void SetBrushColor(TColor color) override { brush_ = color; }
+    TColor BrushColor() const override { return brush_; }
+    void SetFont(const TFontSpec& font) override;
+    void SetFontColor(TColor color) override { font_.Color = color; }
+    const TFontSpec& Font() const override { return font_; }
+    void TextOut(int x, int y, std::string_view text) override;
+    void Rectangle(int left, int top, int right, int bottom) override;
+    TSize ControlSize() const override { return controlSize_(); }
+    TSize BitmapSize() const override;
+
+private:
+    void MakeBitmap() const;
+
+    std::function<TSize()> controlSize_;
+    mutable TSize bitmap_;
+    mutable bool made_ = false;
+    TColor brush_ = clWhite;
+    TFontSpec font_;
+};
+
+// What the error report was asked to show.
+struct ErrorShown {
+    std::string Caption;
+    std::string Message;
+};
+
+class HeadlessHost : public TFormHost, public TFormPeer {
+public:
+    // Installs itself as the application's error report, which records instead of showing a box.
+    HeadlessHost();
+    ~HeadlessHost() override;
+
+    void Realize(TForm& form) override;
+
+    // The image's canvas (the form has one image).
+    HeadlessCanvas& Canvas() { return *canvas_; }
+    bool IsClosed() const { return closed_; }
+    std::vector<ErrorShown> Errors;
+
+    // Events as a user makes them. Each runs through the application's dispatch, like a real back end's.
+    void Click(TButton& button);
+    void Press(int x, int y, TMouseButton button = TMouseButton::mbLeft, TShiftState shift = 0);
+    // A double-click of a button: a left one delivers the first press, then the double-click and its own press;
+    // any other, two presses.
+    void DoubleClick(int x, int y, TMouseButton button = TMouseButton::mbLeft);
+    // Returns whether the form's keyboard rules took the key.
+    bool Key(const TKeyPress& key);
+    void ChooseItem(TRadioGroup& group, int index);
+    void Resize(int width, int height);
+
+    // TFormPeer
+    void Closed() override { closed_ = true; }
+
+private:
+    TForm* form_ = nullptr;
+    TImage* image_ = nullptr;
+    std::unique_ptr<HeadlessCanvas> canvas_;
+    bool closed_ = false;
+};
+
+}  // namespace plat::headless

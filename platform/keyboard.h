@@ -1,0 +1,53 @@
+// The dialog keyboard of a form, as one toolkit-free rule: a key and the focused control in, an action out.
+// Back ends only translate their key events into a TKeyPress and carry out the action.
+#pragma once
+
+#include <vector>
+
+namespace plat {
+
+// Modifier keys and mouse buttons held during an event.
+enum TShiftFlag : unsigned {
+    ssShift = 1u << 0,
+    ssAlt = 1u << 1,
+    ssCtrl = 1u << 2,
+    ssLeft = 1u << 3,
+    ssRight = 1u << 4,
+    ssMiddle = 1u << 5,
+    ssDouble = 1u << 6,
+};
+using TShiftState = unsigned;
+
+enum class TKey { Other, Character, Tab, Left, Right, Up, Down, Space, Enter };
+
+struct TKeyPress {
+    TKey Key = TKey::Other;
+    char32_t Character = 0;  // for TKey::Character: the character typed, in either case
+    TShiftState Shift = 0;
+};
+
+// A control that can take the focus, as the rules see it.
+struct TDialogControl {
+    bool TabStop = false;
+    bool IsButton = false;
+    char Accelerator = 0;  // a button's accelerator letter in upper case, 0 for none
+};
+
+struct TKeyAction {
+    enum class Kind { None, Click, Focus };
+    Kind What = Kind::None;
+    int Target = -1;  // index into the ring
+    bool operator==(const TKeyAction&) const = default;
+};
+
+// ring: the controls that take the focus, in tab order. focused: the index of the one with the focus, -1 for none.
+//  - An accelerator letter, alone, with Alt or with Shift, in either case, clicks its button wherever the focus is
+//    (no control of the form takes typed text). With Ctrl it is left alone.
+//  - Tab and Shift+Tab move to the next or previous tab stop, round the ring.
+//  - From a button, the arrow keys move to the next (right, down) or previous (left, up) control of the ring,
+//    tab stop or not, with Shift or Ctrl held too; Alt+arrow is the system's.
+//  - Space or Enter clicks the focused button.
+// Everything else is no action: the focused control handles it itself (a radio group's arrows and Space).
+TKeyAction DialogKey(const std::vector<TDialogControl>& ring, int focused, const TKeyPress& key);
+
+}  // namespace plat
