@@ -163,7 +163,12 @@ std::unique_ptr<TControl> MakeControl(TForm& form, const TControlDesign& design,
 }  // namespace
 
 TForm::TForm(const TFormDesign& design, TFormHost* host)
-    : caption_(design.Caption), color_(design.Color), font_(design.Font), clientSize_(design.ClientSize)
+    : caption_(design.Caption),
+      color_(design.Color),
+      font_(design.Font),
+      textCharacters_(design.TextCharacters),
+      imageCharacters_(design.ImageCharacters),
+      clientSize_(design.ClientSize)
 {
     for (const TControlDesign& d : design.Controls) {
         TControl* parent = d.Parent.empty() ? nullptr : FindControl(d.Parent);

@@ -56,6 +56,10 @@ struct TFormDesign {
     TFontSpec Font;
     TSize ClientSize;  // the client area laid out at design time
     std::vector<TControlDesign> Controls;
+    // Every character the controls' captions can show, and every character drawn on the form's image: back ends
+    // that choose faces by the characters they hold choose them once, from these.
+    std::string TextCharacters;
+    std::string ImageCharacters;
 };
 
 class TControl;
@@ -225,6 +229,8 @@ public:
     const std::string& Caption() const { return caption_; }
     TColor Color() const { return color_; }
     const TFontSpec& Font() const { return font_; }
+    const std::string& TextCharacters() const { return textCharacters_; }
+    const std::string& ImageCharacters() const { return imageCharacters_; }
 
     // The client area: the back end reports the user's resizes, the form's code sets it.
     TSize ClientSize() const { return clientSize_; }
@@ -263,6 +269,8 @@ private:
     std::string caption_;
     TColor color_;
     TFontSpec font_;
+    std::string textCharacters_;
+    std::string imageCharacters_;
     TSize clientSize_;
     std::vector<std::unique_ptr<TControl>> controls_;
     std::vector<TControl*> children_;

@@ -34,10 +34,49 @@ std::string WindowCaption()
     return caption + "ゲーム　プリムサ";
 }
 
+// The characters of a UTF-8 text, each once, in first-seen order.
+std::string DistinctCharacters(const std::string& text)
+{
+    std::string distinct;
+    std::vector<std::string> seen;
+    for (std::size_t i = 0; i < text.size();) {
+        const unsigned char lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        const std::string c = text.substr(i, length);
+        i += length;
+        if (std::find(seen.begin(), seen.end(), c) == seen.end()) {
+            seen.push_back(c);
+            distinct += c;
+        }
+    }
+    return distinct;
+}
+
+// What the window's captions and labels can show: the design's captions and items, and what the handlers write.
+std::string CaptionCharacters(const plat::TFormDesign& design)
+{
+    std::string all = CountSuffix + PriceSuffix + TotalSuffix + Numerals;
+    for (const plat::TControlDesign& control : design.Controls) {
+        all += control.Caption;
+        for (const std::string& item : control.Items)
+            all += item;
+    }
+    return DistinctCharacters(all);
+}
+
+// The glyphs the board is drawn with.
+std::string MarkCharacters()
+{
+    std::string glyphs;
+    for (int i = 0; i <= 6; ++i)
+        glyphs += game::MarkTable[i].Glyph;
+    return DistinctCharacters(glyphs);
+}
+
 plat::TFormDesign MakeDesign()
 {
     // Kind, name, parent, bounds, align, caption, items, columns, checked item, own font, tab order, tab stop.
-    return {
+    plat::TFormDesign design{
         .Caption = WindowCaption(),
         .Color = plat::clBtnFace,
         .Font = FormFont,
@@ -66,26 +105,9 @@ plat::TFormDesign MakeDesign()
              -1, {}, 1, false},
         },
     };
-}
-
-// The characters of a set of UTF-8 texts, each once, in first-seen order.
-std::string DistinctCharacters(std::initializer_list<std::string> texts)
-{
-    std::string seen;
-    std::vector<std::string> characters;
-    for (const std::string& text : texts) {
-        for (std::size_t i = 0; i < text.size();) {
-            const unsigned char lead = static_cast<unsigned char>(text[i]);
-            const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-            const std::string c = text.substr(i, length);
-            i += length;
-            if (std::find(characters.begin(), characters.end(), c) == characters.end()) {
-                characters.push_back(c);
-                seen += c;
-            }
-        }
-    }
-    return seen;
+    design.TextCharacters = CaptionCharacters(design);
+    design.ImageCharacters = MarkCharacters();
+    return design;
 }
 
 }  // namespace
@@ -94,25 +116,6 @@ const plat::TFormDesign& TFormPlimsa::Design()
 {
     static const plat::TFormDesign design = MakeDesign();
     return design;
-}
-
-std::string TFormPlimsa::CaptionCharacters()
-{
-    std::string all = CountSuffix + PriceSuffix + TotalSuffix + Numerals;
-    for (const plat::TControlDesign& control : Design().Controls) {
-        all += control.Caption;
-        for (const std::string& item : control.Items)
-            all += item;
-    }
-    return DistinctCharacters({all});
-}
-
-std::string TFormPlimsa::MarkCharacters()
-{
-    std::string glyphs;
-    for (int i = 0; i <= 6; ++i)
-        glyphs += game::MarkTable[i].Glyph;
-    return DistinctCharacters({glyphs});
 }
 
 template <typename T>

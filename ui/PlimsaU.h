@@ -43,10 +43,6 @@ public:
 
     // The window's layout table.
     static const plat::TFormDesign& Design();
-    // Every character the window's captions and labels can show, for back ends that pick faces by what they hold.
-    static std::string CaptionCharacters();
-    // Every character the board is drawn with.
-    static std::string MarkCharacters();
 
 private:
     template <typename T>
