@@ -104,9 +104,10 @@ plat::TFormDesign MakeDesign()
             {TControlKind::Button, "ButtonClose", "PanelMain", {8, 328, 77, 31}, TAlign::alNone, "終了 &X", {}, 1,
              -1, {}, 1, false},
         },
+        .TextCharacters = {},  // from the captions, below
+        .ImageCharacters = MarkCharacters(),
     };
     design.TextCharacters = CaptionCharacters(design);
-    design.ImageCharacters = MarkCharacters();
     return design;
 }
 
