@@ -1,6 +1,6 @@
-# GoogleTest for this build: Debian's installed libraries on Linux; for the Windows and web builds, compiled from
+# GoogleTest for this build: Debian's installed libraries for a native build; for the Windows and web builds, compiled from
 # Debian's googletest sources with the cross compiler (no pthreads under emscripten).
-if(PLIMSA_BACKEND STREQUAL "qt")
+if(NOT CMAKE_CROSSCOMPILING)
     find_package(GTest REQUIRED)
 elseif(NOT TARGET GTest::gtest_main)
     if(EMSCRIPTEN)
