@@ -14,10 +14,15 @@ namespace plat {
 
 namespace {
 
-const QStringList MinchoFixed = {"IPAMincho", "IPA明朝", "Noto Serif CJK JP", "Noto Sans Mono CJK JP"};
-const QStringList MinchoProportional = {"IPAPMincho", "IPA P明朝", "Noto Serif CJK JP", "IPAMincho"};
-const QStringList GothicFixed = {"IPAGothic", "IPAゴシック", "Noto Sans Mono CJK JP", "Noto Sans CJK JP"};
-const QStringList GothicProportional = {"IPAPGothic", "IPA Pゴシック", "Noto Sans CJK JP", "IPAGothic"};
+// The faces that stand in for each of the design's, best first: the IPA face of the same style and pitch, then
+// Noto CJK's. The design's faces without "Ｐ" are fixed-pitch (a full-width character one em wide, a half-width one
+// half of that), as are IPAMincho, IPAGothic and Noto Sans Mono CJK JP. Noto Serif CJK JP and Noto Sans CJK JP
+// are proportional; Noto has no fixed-pitch Mincho, so MS Mincho's Noto stand-ins are its Mincho and its
+// fixed-pitch Gothic.
+const QStringList MsMinchoStandIns = {"IPAMincho", "IPA明朝", "Noto Serif CJK JP", "Noto Sans Mono CJK JP"};
+const QStringList MsPMinchoStandIns = {"IPAPMincho", "IPA P明朝", "Noto Serif CJK JP", "IPAMincho"};
+const QStringList MsGothicStandIns = {"IPAGothic", "IPAゴシック", "Noto Sans Mono CJK JP", "Noto Sans CJK JP"};
+const QStringList MsPGothicStandIns = {"IPAPGothic", "IPA Pゴシック", "Noto Sans CJK JP", "IPAGothic"};
 
 // The family's own faces only: with font merging Qt would find the characters in some other face. A name the
 // database does not list would be matched to some other face, which proves nothing, so it gets no font at all.
@@ -109,12 +114,13 @@ QStringList ChooseFamilies(const QStringList& preferred, bool fixedPitch, const 
 QStringList PreferredFamilies(const std::string& faceName, bool fixedPitch)
 {
     const QString name = QString::fromStdString(faceName);
-    // "Ｐ" (full-width P) marks the proportional members of a family; a face asked for fixed pitch stays fixed.
+    // "Ｐ" (full-width P) marks the proportional members of a family; a font asked for fixed pitch gets the
+    // stand-ins of the fixed-pitch member even so.
     const bool proportional = name.contains(QStringLiteral("Ｐ")) && !fixedPitch;
     if (name.contains(QStringLiteral("ゴシック")))
-        return proportional ? GothicProportional : GothicFixed;
+        return proportional ? MsPGothicStandIns : MsGothicStandIns;
     if (name.contains(QStringLiteral("明朝")))
-        return proportional ? MinchoProportional : MinchoFixed;
+        return proportional ? MsPMinchoStandIns : MsMinchoStandIns;
     return {name};
 }
 
@@ -144,9 +150,9 @@ QFont MakeFont(const TFontSpec& wanted, const QString& text)
         return font;
     }
     // The largest pixel size whose character cell still fits the asked height.
-    int size = wanted.Height > 0 ? wanted.Height : 12;
+    int size = wanted.Height;
     font.setPixelSize(size);
-    while (size > 1 && QFontMetrics(font).height() > wanted.Height && wanted.Height > 0)
+    while (size > 1 && QFontMetrics(font).height() > wanted.Height)
         font.setPixelSize(--size);
     return font;
 }

@@ -41,7 +41,7 @@ QStringList PreferredFamilies(const std::string& faceName, bool fixedPitch);
 QStringList FamiliesFor(const std::string& faceName, bool fixedPitch, const QString& text);
 
 // A QFont for the wanted font, in a family that holds text: a positive height is the whole character cell (ascent +
-// descent), a negative one the character height without internal leading.
+// descent), a negative one the character height without internal leading. The height is never 0.
 QFont MakeFont(const TFontSpec& wanted, const QString& text = {});
 
 // The characters of a set of texts, each once, in first-seen order: what a face must hold to show them all.

@@ -42,6 +42,32 @@ void Fill(QImage& dst, const QRect& box, QRgb colour)
     }
 }
 
+// Shift-JIS, the code page the design writes in, takes one byte for ASCII and the half-width katakana and two
+// for every other character; a fixed-pitch font gives each character as many half-width cells as it has bytes.
+int HalfWidthsOf(char32_t c) { return c < 0x80 || (c >= 0xFF61 && c <= 0xFF9F) ? 1 : 2; }
+
+// The half-width cell of a fixed-pitch font whose character cell is height pixels high. The IPA faces that stand
+// in for the design's have an em of 10/11 of their cell: at the board's height of 22, full-width marks 20 wide,
+// the board's column. Every face gets cells of those proportions and is sized into them, so that a face with
+// another cell (Noto CJK's is nearly 1.5 em high, a Latin fixed-pitch face's marks are half-width) still covers
+// the same grid.
+int HalfWidthFor(int height) { return height * 5 / 11; }
+
+// Shrinks the font until each of the characters is no wider than its cells.
+void FitIntoCells(QFont& font, const QString& characters, int halfWidth)
+{
+    const QList<uint> codes = characters.toUcs4();
+    const auto fits = [&] {
+        const QFontMetrics metrics(font);
+        return std::all_of(codes.begin(), codes.end(), [&](uint c) {
+            const char32_t character = c;
+            return metrics.horizontalAdvance(QString::fromUcs4(&character, 1)) <= HalfWidthsOf(c) * halfWidth;
+        });
+    };
+    while (font.pixelSize() > 1 && !fits())
+        font.setPixelSize(font.pixelSize() - 1);
+}
+
 }  // namespace
 
 std::size_t QtCanvas::TileKeyHash::operator()(const TileKey& k) const
@@ -78,27 +104,66 @@ void QtCanvas::Notify() const
 void QtCanvas::SetFont(const TFontSpec& font)
 {
     spec_ = font;
-    fontCharacters_ = repertoire_;
-    metrics_.reset();
+    ForgetFont();
+}
+
+void QtCanvas::SetRepertoire(const QString& characters)
+{
+    if (characters == repertoire_)
+        return;
+    repertoire_ = characters;
+    ForgetFont();
+}
+
+// The font and the boxes written in it are looked up again when next needed.
+void QtCanvas::ForgetFont()
+{
+    text_.reset();
     tiles_.clear();
 }
 
-const QFontMetrics& QtCanvas::Metrics() const
+const QtCanvas::TextFont& QtCanvas::Text() const
 {
-    if (!metrics_) {
-        font_ = MakeFont(spec_, fontCharacters_);
-        metrics_.emplace(font_);
+    if (!text_)
+        text_.emplace(LookUpFont());
+    return *text_;
+}
+
+QtCanvas::TextFont QtCanvas::LookUpFont() const
+{
+    QFont font = MakeFont(spec_, repertoire_);
+    if (!spec_.FixedPitch) {
+        const QFontMetrics metrics(font);
+        return {font, metrics, 0, metrics.height(), metrics.ascent()};
     }
-    return *metrics_;
+    // A positive height is the character cell, which the face's own may fall short of; a negative one leaves the
+    // cell to the face. The glyphs sit in the middle of the cell.
+    const int boxHeight = std::max(spec_.Height, QFontMetrics(font).height());
+    const int halfWidth = HalfWidthFor(boxHeight);
+    FitIntoCells(font, repertoire_, halfWidth);
+    const QFontMetrics metrics(font);
+    return {font, metrics, halfWidth, boxHeight, metrics.ascent() + (boxHeight - metrics.height()) / 2};
 }
 
-const QFont& QtCanvas::QtFont() const
+const QFont& QtCanvas::QtFont() const { return Text().Font; }
+
+QtCanvas::Line QtCanvas::LayOut(const QString& text) const
 {
-    Metrics();
-    return font_;
+    const TextFont& font = Text();
+    if (font.HalfWidth == 0)
+        return {{{text, 0}}, font.Metrics.horizontalAdvance(text)};
+    // Each character in the middle of its cells; a glyph wider than them is cut off at the box's edge, not let
+    // into the next character's cell or, on the board, the next column.
+    Line line;
+    for (const uint code : text.toUcs4()) {
+        const char32_t c = code;
+        const QString character = QString::fromUcs4(&c, 1);
+        const int cell = HalfWidthsOf(c) * font.HalfWidth;
+        line.Pieces.push_back({character, line.Width + (cell - font.Metrics.horizontalAdvance(character)) / 2});
+        line.Width += cell;
+    }
+    return line;
 }
-
-void QtCanvas::SetRepertoire(const QString& characters) { repertoire_ = characters; }
 
 const QImage& QtCanvas::Tile(std::string_view text)
 {
@@ -108,18 +173,17 @@ const QImage& QtCanvas::Tile(std::string_view text)
         return found->second;
 
     const qreal ratio = Bitmap().devicePixelRatio();
-    const QString qtext = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    const QFontMetrics& metrics = Metrics();
-    const int width = metrics.horizontalAdvance(qtext);
-    const int height = metrics.height();
-    QImage tile(ToDevice(width, ratio), ToDevice(height, ratio), QImage::Format_RGB32);
+    const TextFont& font = Text();
+    const Line line = LayOut(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    QImage tile(ToDevice(line.Width, ratio), ToDevice(font.BoxHeight, ratio), QImage::Format_RGB32);
     tile.setDevicePixelRatio(ratio);
     tile.fill(ToQColor(brush_));
     {
         QPainter painter(&tile);
-        painter.setFont(font_);
+        painter.setFont(font.Font);
         painter.setPen(ToQColor(spec_.Color));
-        painter.drawText(QPoint(0, metrics.ascent()), qtext);
+        for (const Line::Piece& piece : line.Pieces)
+            painter.drawText(QPoint(piece.Left, font.Baseline), piece.Text);
     }
     return tiles_.emplace(std::move(key), std::move(tile)).first->second;
 }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 #include <QFont>
 #include <QFontMetrics>
@@ -25,8 +26,8 @@ public:
     void SetBrushColor(TColor color) override { brush_ = color; }
     TColor BrushColor() const override { return brush_; }
     void SetFont(const TFontSpec& font) override;
-    // The characters this canvas is going to write. Fonts set afterwards come from a family that holds them; set
-    // it before the font.
+    // The characters this canvas is going to write: the font comes from a family that holds them, sized so that
+    // each fits its character cell. Set before or after the font; text written from then on follows it.
     void SetRepertoire(const QString& characters);
     void SetFontColor(TColor color) override { spec_.Color = color; }
     const TFontSpec& Font() const override { return spec_; }
@@ -44,9 +45,33 @@ public:
     std::function<void()> Changed;
 
 private:
+    // The font as looked up, with the box it writes text into.
+    struct TextFont {
+        QFont Font;
+        QFontMetrics Metrics;
+        // A fixed-pitch font writes each character into a cell of one or two half-widths, as its encoding in the
+        // design's code page takes one or two bytes; 0 for a proportional font, which writes at its own advances.
+        int HalfWidth;
+        int BoxHeight;
+        int Baseline;
+    };
+
+    // Text laid out in its box: runs of it, each with its left edge, and the box's width.
+    struct Line {
+        struct Piece {
+            QString Text;
+            int Left;
+        };
+        std::vector<Piece> Pieces;
+        int Width = 0;
+    };
+
     QImage& Bitmap() const;
     const QImage& Tile(std::string_view text);
-    const QFontMetrics& Metrics() const;
+    const TextFont& Text() const;
+    TextFont LookUpFont() const;
+    void ForgetFont();
+    Line LayOut(const QString& text) const;
     void Notify() const;
 
     std::function<QSize()> controlSize_;
@@ -56,12 +81,9 @@ private:
     TColor brush_ = clWhite;
     TFontSpec spec_;
     QString repertoire_;
-    // The characters the set font has to hold: the repertoire as it was when the font was set.
-    QString fontCharacters_;
     // Looked up on first use: finding the face loads its font file, which the default font the canvas starts
     // with, replaced before anything is written, would do for nothing.
-    mutable QFont font_;
-    mutable std::optional<QFontMetrics> metrics_;
+    mutable std::optional<TextFont> text_;
 
     // Opaque text boxes already drawn, by text, font colour and brush colour. The board writes seven glyphs on a
     // few backgrounds over and over; copying a finished box is much cheaper than laying out text each time and
