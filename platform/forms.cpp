@@ -20,7 +20,9 @@ TControl::TControl(TForm& form, const TControlDesign& design, TControl* parent)
       color_(design.Kind == TControlKind::Label ? clOlive : form.Color()),
       font_(design.Font),
       tabOrder_(design.TabOrder),
-      tabStop_(design.TabStop)
+      tabStop_(design.TabStop),
+      accessibleName_(design.AccessibleName),
+      accessibleDescription_(design.AccessibleDescription)
 {
 }
 

@@ -47,6 +47,9 @@ struct TControlDesign {
     std::optional<TFontSpec> Font;   // its own font; without one it uses the form's
     int TabOrder = -1;               // -1: takes no focus
     bool TabStop = false;
+    // For assistive technology, where the caption does not say it (an image has none): a name and what it does.
+    std::string AccessibleName;
+    std::string AccessibleDescription;
 };
 
 // A form's design: its own properties and its controls in creation order.
@@ -126,6 +129,9 @@ public:
     bool TabStop() const { return tabStop_; }
     bool Focused() const;
 
+    const std::string& AccessibleName() const { return accessibleName_; }
+    const std::string& AccessibleDescription() const { return accessibleDescription_; }
+
     void SetPeer(TControlPeer* peer) { peer_ = peer; }
 
 protected:
@@ -145,6 +151,8 @@ private:
     std::optional<TFontSpec> font_;
     int tabOrder_;
     bool tabStop_;
+    std::string accessibleName_;
+    std::string accessibleDescription_;
     TControlPeer* peer_ = nullptr;
 };
 

@@ -75,34 +75,36 @@ std::string MarkCharacters()
 
 plat::TFormDesign MakeDesign()
 {
-    // Kind, name, parent, bounds, align, caption, items, columns, checked item, own font, tab order, tab stop.
+    // Kind, name, parent, bounds, align, caption, items, columns, checked item, own font, tab order, tab stop, and
+    // for assistive technology a name where the caption gives none and a description.
     plat::TFormDesign design{
         .Caption = WindowCaption(),
         .Color = plat::clBtnFace,
         .Font = FormFont,
         .ClientSize = {238, 358},
         .Controls = {
-            {TControlKind::Image, "Image", "", {0, 0, 141, 358}, TAlign::alClient, "", {}, 1, -1, {}, -1, false},
+            {TControlKind::Image, "Image", "", {0, 0, 141, 358}, TAlign::alClient, "", {}, 1, -1, {}, -1, false, "盤面",
+             "マークの並ぶ盤。押すと同じマークのかたまりを選び、ダブルクリックでそのかたまりを取る"},
             {TControlKind::Panel, "PanelMain", "", {141, 0, 97, 358}, TAlign::alRight, "", {}, 1, -1, {}, -1,
-             false},
+             false, "操作パネル", ""},
             {TControlKind::RadioGroup, "RadioGroupSize", "PanelMain", {1, 1, 95, 48}, TAlign::alTop, "サイズ",
-             {"大", "中", "小"}, 3, 1, SettingsFont, 3, true},
+             {"大", "中", "小"}, 3, 1, SettingsFont, 3, true, "", ""},
             {TControlKind::RadioGroup, "RadioGroupMark", "PanelMain", {1, 49, 95, 45}, TAlign::alTop, "マーク数",
-             {"２", "４", "６"}, 3, 1, SettingsFont, 4, true},
+             {"２", "４", "６"}, 3, 1, SettingsFont, 4, true, "", ""},
             {TControlKind::RadioGroup, "RadioGroupIkko", "PanelMain", {2, 96, 91, 53}, TAlign::alNone, "１つだけ",
-             {"取れる", "取れない"}, 1, 1, {}, 5, true},
+             {"取れる", "取れない"}, 1, 1, {}, 5, true, "", ""},
             {TControlKind::Button, "ButtonBegin", "PanelMain", {8, 158, 77, 31}, TAlign::alNone, "開始　&B", {}, 1,
-             -1, {}, 0, true},
+             -1, {}, 0, true, "", ""},
             {TControlKind::Button, "ButtonPick", "PanelMain", {8, 192, 77, 31}, TAlign::alNone, "取る &P", {}, 1,
-             -1, {}, 2, false},
+             -1, {}, 2, false, "", ""},
             {TControlKind::Label, "LabelCount", "PanelMain", {8, 226, 77, 31}, TAlign::alNone, "個　", {}, 1, -1,
-             {}, -1, false},
+             {}, -1, false, "", "選んだかたまりの個数"},
             {TControlKind::Label, "LabelTen", "PanelMain", {8, 260, 77, 31}, TAlign::alNone, "点　", {}, 1, -1, {},
-             -1, false},
+             -1, false, "", "選んだかたまりを取ると入る点"},
             {TControlKind::Label, "LabelTotal", "PanelMain", {8, 294, 77, 31}, TAlign::alNone, "点　", {}, 1, -1,
-             {}, -1, false},
+             {}, -1, false, "", "合計点"},
             {TControlKind::Button, "ButtonClose", "PanelMain", {8, 328, 77, 31}, TAlign::alNone, "終了 &X", {}, 1,
-             -1, {}, 1, false},
+             -1, {}, 1, false, "", ""},
         },
         .TextCharacters = {},  // from the captions, below
         .ImageCharacters = MarkCharacters(),
