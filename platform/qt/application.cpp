@@ -1,51 +1,33 @@
-// The application object and its default error report.
+// The application object and its error box.
 #include "platform/qt/application.h"
 
-#include <QFileInfo>
 #include <QMessageBox>
+
+#include "platform/application.h"
 
 namespace plat {
 
-namespace {
-
-ErrorReporter& Reporter()
+Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 {
-    static ErrorReporter reporter;
-    return reporter;
+    // The executable's own file rather than argv[0], which a launcher may set to anything: the error box is
+    // captioned with the name of the program that is running.
+    TApplication::SetExeName(QCoreApplication::applicationFilePath().toStdString());
+    TApplication::SetErrorReport(&Application::ShowErrorBox);
 }
-
-}  // namespace
-
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
 
 bool Application::notify(QObject* receiver, QEvent* event)
 {
     // The one place where run-time errors are caught: handlers stay free of error handling, and whatever a
-    // handler changed before the failed check stays changed, as it would with no report at all.
-    try {
-        return QApplication::notify(receiver, event);
-    } catch (const ERunError& err) {
-        ReportError(err);
-        return true;
-    }
+    // handler changed before the failed check stays changed. An event whose handler failed counts as handled.
+    bool handled = true;
+    TApplication::Dispatch([&] { handled = QApplication::notify(receiver, event); });
+    return handled;
 }
 
-void Application::ReportError(const ERunError& err)
+void Application::ShowErrorBox(const std::string& caption, const std::string& message)
 {
-    // No title is ever set for the program, so the box carries the executable's name.
-    const QString caption = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
-    const QString message = QString::fromUtf8(err.what()) + QLatin1Char('.');
-    if (Reporter())
-        Reporter()(caption, message);
-    else
-        ShowErrorBox(caption, message);
-}
-
-void Application::SetErrorReporter(ErrorReporter reporter) { Reporter() = std::move(reporter); }
-
-void Application::ShowErrorBox(const QString& caption, const QString& message)
-{
-    QMessageBox box(QMessageBox::Critical, caption, message, QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Critical, QString::fromStdString(caption), QString::fromStdString(message),
+                    QMessageBox::Ok);
     box.exec();
 }
 

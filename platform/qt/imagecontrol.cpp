@@ -1,19 +1,53 @@
-// The image control: painting its bitmap and turning Qt's mouse events into press and double-click events.
+// The image control: painting its bitmap and turning Qt's mouse events into the component's press and
+// double-click.
 #include "platform/qt/imagecontrol.h"
 
 #include <cmath>
+#include <optional>
 
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "platform/qt/shiftstate.h"
+
 namespace plat {
 
-ImageControl::ImageControl(QWidget* parent)
+namespace {
+
+// The buttons a form knows; Qt's extra buttons (back, forward) have no counterpart and press nothing.
+std::optional<TMouseButton> ToMouseButton(Qt::MouseButton button)
+{
+    switch (button) {
+    case Qt::LeftButton:
+        return TMouseButton::mbLeft;
+    case Qt::RightButton:
+        return TMouseButton::mbRight;
+    case Qt::MiddleButton:
+        return TMouseButton::mbMiddle;
+    default:
+        return std::nullopt;
+    }
+}
+
+// The pixel of the control under the event. Taken from the position in the window, not the widget's own: Qt rounds
+// that one to whole logical pixels, and on a screen of ratio 2 the last device pixel of a cell, at x.5, would
+// round into the next cell.
+QPoint PixelOf(const QWidget& control, const QMouseEvent& event)
+{
+    const QPointF pos = event.scenePosition() - QPointF(control.mapTo(control.window(), QPoint(0, 0)));
+    return {static_cast<int>(std::floor(pos.x())), static_cast<int>(std::floor(pos.y()))};
+}
+
+}  // namespace
+
+ImageControl::ImageControl(TImage& image, const QString& repertoire, QWidget* parent)
     : QWidget(parent),
+      image_(image),
       canvas_([this] { return size(); }, [this] { return devicePixelRatioF(); })
 {
     // The bitmap holds the whole picture, so nothing beneath needs painting first.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    canvas_.SetRepertoire(repertoire);
     canvas_.Changed = [this] { update(); };
 }
 
@@ -32,27 +66,28 @@ void ImageControl::paintEvent(QPaintEvent*)
     painter.drawImage(QPoint(0, 0), image);
 }
 
-void ImageControl::MouseDown(QMouseEvent* event)
+void ImageControl::mousePressEvent(QMouseEvent* event)
 {
-    if (!OnMouseDown)
+    const std::optional<TMouseButton> button = ToMouseButton(event->button());
+    if (!button)
         return;
-    // The position relative to the window, not the widget's own: Qt rounds that one to whole logical pixels, and
-    // on a screen of ratio 2 the last device pixel of a cell, at x.5, would round into the next cell.
-    const QPointF pos = event->scenePosition() - QPointF(mapTo(window(), QPoint(0, 0)));
-    OnMouseDown(event->button(), event->modifiers(), static_cast<int>(std::floor(pos.x())),
-                static_cast<int>(std::floor(pos.y())));
+    const QPoint at = PixelOf(*this, *event);
+    image_.MouseDown(*button, ShiftStateOf(event->modifiers(), event->buttons()), at.x(), at.y());
 }
-
-void ImageControl::mousePressEvent(QMouseEvent* event) { MouseDown(event); }
 
 void ImageControl::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    // Qt reports the second press of a double-click as a double-click event only. The game wants it as the
-    // double-click itself followed by a press at the same point; a double-click of another button is just a
-    // second press.
-    if (event->button() == Qt::LeftButton && OnDblClick)
-        OnDblClick();
-    MouseDown(event);
+    // Qt reports the second press of a double-click as a double-click event only. A left one is the component's
+    // double-click (which delivers that press itself); any other is just a second press, marked as double.
+    const std::optional<TMouseButton> button = ToMouseButton(event->button());
+    if (!button)
+        return;
+    const QPoint at = PixelOf(*this, *event);
+    const TShiftState shift = ShiftStateOf(event->modifiers(), event->buttons());
+    if (*button == TMouseButton::mbLeft)
+        image_.DoubleClick(shift, at.x(), at.y());
+    else
+        image_.MouseDown(*button, shift | ssDouble, at.x(), at.y());
 }
 
 }  // namespace plat

@@ -1,10 +1,10 @@
-// The image control: shows the bitmap of its canvas one to one and reports mouse presses and double-clicks.
+// The widget of an image component: shows the bitmap of its canvas one to one and passes mouse presses and
+// double-clicks to the component.
 #pragma once
-
-#include <functional>
 
 #include <QWidget>
 
+#include "platform/forms.h"
 #include "platform/qt/qtcanvas.h"
 
 namespace plat {
@@ -13,15 +13,11 @@ class ImageControl : public QWidget {
     Q_OBJECT
 
 public:
-    explicit ImageControl(QWidget* parent = nullptr);
+    // repertoire: every character the form draws on the image, so that the canvas's font comes from a face that
+    // holds them.
+    ImageControl(TImage& image, const QString& repertoire, QWidget* parent);
 
-    // The canvas that draws into this control's bitmap; the bitmap is made at the control's size on first use.
     QtCanvas& Canvas() { return canvas_; }
-
-    // A press of any mouse button at pixel (x, y) of the control, with the modifier keys held.
-    std::function<void(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)> OnMouseDown;
-    // The second click of a left-button double-click, delivered before that click's own OnMouseDown.
-    std::function<void()> OnDblClick;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -29,8 +25,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    void MouseDown(QMouseEvent* event);
-
+    TImage& image_;
     QtCanvas canvas_;
 };
 

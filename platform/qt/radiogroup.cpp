@@ -43,36 +43,20 @@ QStyle* ItemStyle()
 
 }  // namespace
 
-RadioGroup::RadioGroup(QWidget* parent) : QGroupBox(parent), buttons_(this)
+RadioGroup::RadioGroup(const QStringList& items, int columns, QWidget* parent)
+    : QGroupBox(parent), buttons_(this), columns_(std::max(columns, 1))
 {
     // The items take the focus; the frame itself never does.
     setFocusPolicy(Qt::NoFocus);
-}
-
-void RadioGroup::SetItems(const QStringList& items)
-{
-    for (QAbstractButton* button : buttons_.buttons()) {
-        buttons_.removeButton(button);
-        delete button;
-    }
     for (int i = 0; i < items.size(); ++i) {
         auto* button = new QRadioButton(items[i], this);
         button->setStyle(ItemStyle());
         buttons_.addButton(button, i);
-        button->show();
     }
     ArrangeItems();
 }
 
 QRadioButton* RadioGroup::Item(int index) const { return static_cast<QRadioButton*>(buttons_.button(index)); }
-
-void RadioGroup::SetColumns(int columns)
-{
-    columns_ = std::max(columns, 1);
-    ArrangeItems();
-}
-
-int RadioGroup::ItemIndex() const { return buttons_.checkedId(); }
 
 void RadioGroup::SetItemIndex(int index)
 {
@@ -115,13 +99,11 @@ void RadioGroup::ArrangeItems()
 {
     // Equal cells over the area below the caption, inside the frame.
     const QRect area = contentsRect();
-    const int count = Count();
-    if (count == 0)
-        return;
+    const int count = std::max(Count(), 1);
     const int rows = (count + columns_ - 1) / columns_;
     const int cellWidth = area.width() / columns_;
     const int cellHeight = area.height() / rows;
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < Count(); ++i) {
         const int column = i / rows;
         const int row = i % rows;
         Item(i)->setGeometry(area.left() + column * cellWidth, area.top() + row * cellHeight, cellWidth, cellHeight);

@@ -1,4 +1,4 @@
-// The radio group control: a captioned frame holding one radio button per item, arranged in columns.
+// The widget of a radio group: a captioned frame holding one radio button per item, arranged in columns.
 #pragma once
 
 #include <QButtonGroup>
@@ -12,22 +12,22 @@ class RadioGroup : public QGroupBox {
     Q_OBJECT
 
 public:
-    explicit RadioGroup(QWidget* parent = nullptr);
+    // Items fill the columns top to bottom, left column first, like reading a newspaper.
+    RadioGroup(const QStringList& items, int columns, QWidget* parent);
 
-    void SetItems(const QStringList& items);
     int Count() const { return static_cast<int>(buttons_.buttons().size()); }
     QRadioButton* Item(int index) const;
-
-    // Items fill the columns top to bottom, left column first, like reading a newspaper.
-    void SetColumns(int columns);
     int Columns() const { return columns_; }
 
     // The index of the checked item, -1 when none is; setting -1 clears the check.
-    int ItemIndex() const;
+    int ItemIndex() const { return buttons_.checkedId(); }
     void SetItemIndex(int index);
 
     // Gives the keyboard focus to the checked item, or to the first when none is checked.
     void FocusItem(Qt::FocusReason reason);
+
+    // The group's buttons: their idClicked tells which item the user checked.
+    const QButtonGroup& Buttons() const { return buttons_; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -37,7 +37,7 @@ private:
     void ArrangeItems();
 
     QButtonGroup buttons_;
-    int columns_ = 1;
+    int columns_;
 };
 
 }  // namespace plat

@@ -1,0 +1,424 @@
+// The Qt form host: the window, one widget per control, the peers that keep them in step with their components,
+// and the mouse, key, focus, resize and close events that go back to the form.
+#include "platform/qt/formhost.h"
+
+#include <unordered_map>
+#include <vector>
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+
+#include "platform/qt/fonts.h"
+#include "platform/qt/imagecontrol.h"
+#include "platform/qt/label.h"
+#include "platform/qt/qtcolor.h"
+#include "platform/qt/radiogroup.h"
+#include "platform/qt/shiftstate.h"
+
+namespace plat {
+
+namespace {
+
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+QRect ToQRect(const TRect& r) { return {r.Left, r.Top, r.Width, r.Height}; }
+
+void SetButtonCaption(QPushButton& button, const std::string& caption)
+{
+    button.setText(Text(caption));
+    // The caption's "&" still underlines the accelerator letter, but the form's keyboard rules press the buttons
+    // (with or without Alt, wherever the focus is), so Qt's own Alt+letter shortcut, which clicks only after a
+    // delay, is given up.
+    button.setShortcut(QKeySequence());
+}
+
+// A key as the form's keyboard rules see it. Letters come from the key, not the text: with Alt or Ctrl held the
+// text may be empty or a control character.
+TKeyPress ToKeyPress(const QKeyEvent& event)
+{
+    TKeyPress key;
+    key.Shift = ShiftStateOf(event.modifiers());
+    switch (event.key()) {
+    case Qt::Key_Tab:
+        key.Key = TKey::Tab;
+        break;
+    case Qt::Key_Backtab:  // what the window system sends for Shift+Tab
+        key.Key = TKey::Tab;
+        key.Shift |= ssShift;
+        break;
+    case Qt::Key_Left:
+        key.Key = TKey::Left;
+        break;
+    case Qt::Key_Right:
+        key.Key = TKey::Right;
+        break;
+    case Qt::Key_Up:
+        key.Key = TKey::Up;
+        break;
+    case Qt::Key_Down:
+        key.Key = TKey::Down;
+        break;
+    case Qt::Key_Space:
+        key.Key = TKey::Space;
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        key.Key = TKey::Enter;
+        break;
+    default:
+        if (event.key() >= Qt::Key_A && event.key() <= Qt::Key_Z) {
+            key.Key = TKey::Character;
+            key.Character = static_cast<char32_t>(event.key());
+        }
+        break;
+    }
+    return key;
+}
+
+// Shows every change of one component on its widget.
+class ControlPeer : public TControlPeer {
+public:
+    ControlPeer(TControl& control, QWidget& widget) : control_(control), widget_(widget) {}
+
+    void BoundsChanged() override { widget_.setGeometry(ToQRect(control_.BoundsRect())); }
+
+    void CaptionChanged() override
+    {
+        switch (control_.Kind()) {
+        case TControlKind::Button:
+            SetButtonCaption(static_cast<QPushButton&>(widget_), control_.Caption());
+            break;
+        case TControlKind::RadioGroup:
+            static_cast<RadioGroup&>(widget_).setTitle(Text(control_.Caption()));
+            break;
+        case TControlKind::Label:
+            static_cast<Label&>(widget_).SetCaption(Text(control_.Caption()));
+            break;
+        case TControlKind::Panel:
+        case TControlKind::Image:
+            break;  // the design gives them no caption to show
+        }
+    }
+
+    // Only a label shows a colour of its own; every other control shows the form's.
+    void ColorChanged() override
+    {
+        if (control_.Kind() == TControlKind::Label)
+            static_cast<Label&>(widget_).SetColor(control_.Color());
+    }
+
+    void ItemIndexChanged() override
+    {
+        static_cast<RadioGroup&>(widget_).SetItemIndex(static_cast<const TRadioGroup&>(control_).ItemIndex());
+    }
+
+private:
+    TControl& control_;
+    QWidget& widget_;
+};
+
+}  // namespace
+
+// The form's window: the client area is the form's, the frame the window manager's.
+class FormWindow : public QWidget, public TFormPeer {
+public:
+    explicit FormWindow(TForm& form);
+    ~FormWindow() override;
+
+    QWidget* WidgetOf(const TControl& control) const;
+    void ShowCentred();
+
+    // TFormPeer
+    void ClientSizeChanged() override { resize(form_.ClientSize().Width, form_.ClientSize().Height); }
+    void FocusControl(TControl& control) override;
+    void Closed() override;
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void SetFormProperties();
+    QWidget* MakeWidget(TControl& control, QWidget* parent);
+    void SetFonts();
+    void Describe(QWidget& widget, const TControl& control);
+    void Connect(TControl& control, QWidget& widget);
+    TControl* ControlOf(const QWidget* widget) const;
+    QMargins FrameMargins() const;
+    void CentreFrame();
+
+    TForm& form_;
+    std::unordered_map<const TControl*, QWidget*> widgets_;
+    std::vector<std::unique_ptr<ControlPeer>> peers_;
+    QMetaObject::Connection focusWatch_;
+    bool closing_ = false;
+    // The frame the window manager had added when the window was centred; until it adds the real one, which it
+    // does only once the window is mapped, the window is centred again when the frame changes.
+    bool awaitingFrame_ = false;
+    QMargins centredMargins_;
+};
+
+FormWindow::FormWindow(TForm& form) : form_(form)
+{
+    SetFormProperties();
+    // Parents come before their children in the form's list.
+    for (const auto& control : form.AllControls()) {
+        QWidget* parent = control->Parent() ? widgets_.at(control->Parent()) : this;
+        QWidget* widget = MakeWidget(*control, parent);
+        widget->setObjectName(Text(control->Name()));
+        widget->setGeometry(ToQRect(control->BoundsRect()));
+        Describe(*widget, *control);
+        widgets_[control.get()] = widget;
+        peers_.push_back(std::make_unique<ControlPeer>(*control, *widget));
+        control->SetPeer(peers_.back().get());
+        Connect(*control, *widget);
+    }
+    SetFonts();
+    form.SetPeer(this);
+
+    // Every key typed in the window passes the form's keyboard rules first, whichever control has the focus.
+    installEventFilter(this);
+    for (QWidget* child : findChildren<QWidget*>())
+        child->installEventFilter(this);
+    // The form knows which control has the focus, however it moved there (a click, the keyboard rules, Qt's own
+    // arrow keys among radio items).
+    focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (TControl* control = ControlOf(now))
+            form_.FocusChanged(control);
+    });
+}
+
+FormWindow::~FormWindow()
+{
+    // The controls' widgets go after this object's own members; the focus moving among them as they go must not
+    // reach the form.
+    disconnect(focusWatch_);
+}
+
+void FormWindow::SetFormProperties()
+{
+    setWindowTitle(Text(form_.Caption()));
+    setAccessibleName(Text(form_.Caption()).trimmed());
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, ToQColor(form_.Color()));
+    setPalette(colours);
+    setAutoFillBackground(true);
+    // The design's face until SetFonts settles the one that holds every caption: the controls measure their
+    // captions as they are made, and with Qt's default font that would load font files the window never uses.
+    setFont(MakeFont(form_.Font(), QString()));
+    resize(form_.ClientSize().Width, form_.ClientSize().Height);
+}
+
+QWidget* FormWindow::MakeWidget(TControl& control, QWidget* parent)
+{
+    switch (control.Kind()) {
+    case TControlKind::Panel: {
+        auto* panel = new QFrame(parent);
+        panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        panel->setLineWidth(TPanel::BevelWidth);
+        return panel;
+    }
+    case TControlKind::Image: {
+        auto& image = static_cast<TImage&>(control);
+        auto* widget = new ImageControl(image, Text(form_.ImageCharacters()), parent);
+        widget->setFocusPolicy(Qt::NoFocus);
+        image.SetCanvas(&widget->Canvas());
+        return widget;
+    }
+    case TControlKind::Button: {
+        auto* button = new QPushButton(parent);
+        SetButtonCaption(*button, control.Caption());
+        return button;
+    }
+    case TControlKind::RadioGroup: {
+        const auto& group = static_cast<const TRadioGroup&>(control);
+        QStringList items;
+        for (const std::string& item : group.Items())
+            items.append(Text(item));
+        auto* widget = new RadioGroup(items, group.Columns(), parent);
+        widget->setTitle(Text(group.Caption()));
+        widget->SetItemIndex(group.ItemIndex());
+        return widget;
+    }
+    case TControlKind::Label: {
+        auto* label = new Label(parent);
+        label->SetCaption(Text(control.Caption()));
+        label->SetColor(control.Color());
+        return label;
+    }
+    }
+    return nullptr;
+}
+
+void FormWindow::SetFonts()
+{
+    // Faces that hold every character the window writes, so that the captions read right even on a system without
+    // the Japanese faces the design names. Controls without a font of their own take the form's from their parent.
+    const QString characters = Text(form_.TextCharacters());
+    setFont(MakeFont(form_.Font(), characters));
+    for (const auto& control : form_.AllControls())
+        if (control->HasOwnFont())
+            widgets_.at(control.get())->setFont(MakeFont(control->Font(), characters));
+}
+
+// Buttons and radio groups are named by their captions (Qt drops the "&"), labels by what they show; the design
+// names the rest.
+void FormWindow::Describe(QWidget& widget, const TControl& control)
+{
+    if (!control.AccessibleName().empty())
+        widget.setAccessibleName(Text(control.AccessibleName()));
+    if (!control.AccessibleDescription().empty())
+        widget.setAccessibleDescription(Text(control.AccessibleDescription()));
+}
+
+// The user's actions on a control go to its component. A radio item the user checks is checked in the widget
+// already; the component takes note.
+void FormWindow::Connect(TControl& control, QWidget& widget)
+{
+    switch (control.Kind()) {
+    case TControlKind::Button: {
+        auto& button = static_cast<TButton&>(control);
+        connect(static_cast<QPushButton*>(&widget), &QPushButton::clicked, this, [&button] { button.Click(); });
+        break;
+    }
+    case TControlKind::RadioGroup: {
+        auto& group = static_cast<TRadioGroup&>(control);
+        connect(&static_cast<RadioGroup&>(widget).Buttons(), &QButtonGroup::idClicked, this,
+                [&group](int index) { group.ItemClicked(index); });
+        break;
+    }
+    case TControlKind::Image:  // its widget calls the component itself
+    case TControlKind::Panel:
+    case TControlKind::Label:
+        break;
+    }
+}
+
+QWidget* FormWindow::WidgetOf(const TControl& control) const
+{
+    const auto found = widgets_.find(&control);
+    return found == widgets_.end() ? nullptr : found->second;
+}
+
+// The control a widget belongs to: itself, or for a radio item its group.
+TControl* FormWindow::ControlOf(const QWidget* widget) const
+{
+    for (; widget && widget != this; widget = widget->parentWidget())
+        for (const auto& [control, shown] : widgets_)
+            if (shown == widget)
+                return const_cast<TControl*>(control);
+    return nullptr;
+}
+
+void FormWindow::FocusControl(TControl& control)
+{
+    QWidget* widget = WidgetOf(control);
+    if (auto* group = qobject_cast<RadioGroup*>(widget))
+        group->FocusItem(Qt::OtherFocusReason);
+    else if (widget)
+        widget->setFocus(Qt::OtherFocusReason);
+}
+
+void FormWindow::Closed()
+{
+    // From the close box the window is closing already.
+    if (!closing_)
+        close();
+}
+
+void FormWindow::closeEvent(QCloseEvent* event)
+{
+    // The close box and Alt+F4 close the form as its own Close does, and with the main form the program ends.
+    closing_ = true;
+    form_.Close();
+    closing_ = false;
+    QWidget::closeEvent(event);
+}
+
+void FormWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    form_.Resized(width(), height());
+}
+
+bool FormWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    // A key the focused widget leaves travels on to its parents; the rules see it once, where it was typed.
+    QWidget* focused = QApplication::focusWidget();
+    const QObject* typedAt = focused && isAncestorOf(focused) ? focused : this;
+    if (watched != typedAt)
+        return false;
+    // A key the rules use goes no further: Space on a button must not click it again when released.
+    return form_.KeyDown(ToKeyPress(*static_cast<QKeyEvent*>(event)));
+}
+
+// ---- Centring ----
+
+QMargins FormWindow::FrameMargins() const
+{
+    const QRect frame = frameGeometry();
+    const QRect client = geometry();
+    return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+            frame.bottom() - client.bottom()};
+}
+
+void FormWindow::CentreFrame()
+{
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    if (!primary)
+        return;
+    // The position of a top-level window is its frame's; the frame is centred, not the client area.
+    move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, frameGeometry().size(), primary->availableGeometry())
+             .topLeft());
+    centredMargins_ = FrameMargins();
+}
+
+void FormWindow::ShowCentred()
+{
+    form_.SetFocus(form_.FirstTabStop());
+    CentreFrame();
+    awaitingFrame_ = true;
+    show();
+}
+
+bool FormWindow::event(QEvent* event)
+{
+    const bool handled = QWidget::event(event);
+    // A window manager frames the window once it is mapped and moves the client into the frame; the first frame
+    // seen is the one to centre.
+    if (awaitingFrame_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
+        FrameMargins() != centredMargins_) {
+        awaitingFrame_ = false;
+        CentreFrame();
+    }
+    return handled;
+}
+
+// ---- The host ----
+
+struct QtFormHost::Impl {
+    std::unique_ptr<FormWindow> window;
+};
+
+QtFormHost::QtFormHost() : impl_(std::make_unique<Impl>()) {}
+
+QtFormHost::~QtFormHost() = default;
+
+void QtFormHost::Realize(TForm& form) { impl_->window = std::make_unique<FormWindow>(form); }
+
+void QtFormHost::Show() { impl_->window->ShowCentred(); }
+
+QWidget* QtFormHost::Window() const { return impl_->window.get(); }
+
+QWidget* QtFormHost::Widget(const TControl& control) const { return impl_->window->WidgetOf(control); }
+
+}  // namespace plat

@@ -1,0 +1,36 @@
+// The Qt form host: makes one Qt widget per component of a form, keeps each widget in step with its component, and
+// passes the user's actions back to the components.
+#pragma once
+
+#include <memory>
+
+#include <QWidget>
+
+#include "platform/forms.h"
+
+namespace plat {
+
+class QtFormHost : public TFormHost {
+public:
+    QtFormHost();
+    ~QtFormHost() override;
+    QtFormHost(const QtFormHost&) = delete;
+    QtFormHost& operator=(const QtFormHost&) = delete;
+
+    // Makes the widgets of one form, the window and its controls; a host holds one form.
+    void Realize(TForm& form) override;
+
+    // Shows the window with its frame centred on the primary screen's available area, and gives the focus to the
+    // form's first tab stop.
+    void Show();
+
+    // The form's window, and the widget made for a control (null for a control of another form).
+    QWidget* Window() const;
+    QWidget* Widget(const TControl& control) const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace plat
