@@ -25,7 +25,7 @@ extern "C" const char* __lsan_default_suppressions()
 namespace uitest {
 namespace {
 
-const QString TestProgram = "plimsa_ui_error_tests";
+const std::string TestProgram = "plimsa_ui_error_tests";
 
 // The game's checks fail only on a board that breaks its invariants, so each test breaks one on purpose.
 class ErrorReportTest : public FormTest {
@@ -51,11 +51,11 @@ TEST_F(ErrorReportTest, RangeErrorInAPressIsReportedAndTheWindowGoesOn)
     // Abandoned midway: the cell was marked, the labels never written.
     EXPECT_EQ(Game().Board(0, 5), -1);
     EXPECT_EQ(Game().Selection.SelCount, 1);
-    EXPECT_EQ(form->LabelCount->Caption(), "個　");
+    EXPECT_EQ(Label(form->LabelCount)->Caption(), "個　");
 
     // The window still answers.
     Type(Qt::Key_B);
-    EXPECT_EQ(form->LabelTotal->Caption(), "0点　");
+    EXPECT_EQ(Label(form->LabelTotal)->Caption(), "0点　");
     EXPECT_EQ(Game().Board(0, 5), 0);
     EXPECT_EQ(reports.size(), 1u);
 }
@@ -65,7 +65,7 @@ TEST_F(ErrorReportTest, OverflowInATakeIsReportedWhicheverWayTheTakeCame)
     const std::vector<std::pair<const char*, std::function<void()>>> takes = {
         {"button", [this] { ClickButton(form->ButtonPick); }},
         {"P", [this] { Type(Qt::Key_P); }},
-        {"double-click", [this] { DoubleClickCell(10, 10); }},
+        {"double-click", [this] { DoubleClick(CellCentre(10, 10)); }},
     };
     for (const auto& [name, take] : takes) {
         SCOPED_TRACE(name);
@@ -80,14 +80,14 @@ TEST_F(ErrorReportTest, OverflowInATakeIsReportedWhicheverWayTheTakeCame)
         // The board was taken and drawn before the sum failed; the total and its label stayed.
         EXPECT_EQ(Game().TotalScore, INT_MAX - 3);
         EXPECT_EQ(Game().Board(10, 10), 0);
-        EXPECT_EQ(form->LabelTotal->Caption(), "点　");
+        EXPECT_EQ(Label(form->LabelTotal)->Caption(), "点　");
     }
 }
 
-// Without a replacement the report is a modal box: critical icon, the message, one OK button, the program's name.
+// The program's report is a modal box: critical icon, the message, one OK button, the program's name.
 TEST_F(ErrorReportTest, DefaultReportIsACriticalBoxWithOneOkButton)
 {
-    plat::Application::SetErrorReporter({});
+    plat::TApplication::SetErrorReport(&plat::Application::ShowErrorBox);
     MarkOnTheEdge();
     QString title, text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
@@ -103,7 +103,7 @@ TEST_F(ErrorReportTest, DefaultReportIsACriticalBoxWithOneOkButton)
         box->accept();
     });
     PressCell(0, 5);
-    EXPECT_EQ(title, TestProgram);
+    EXPECT_EQ(title.toStdString(), TestProgram);
     EXPECT_EQ(text, "範囲チェックエラー.");
     EXPECT_EQ(icon, QMessageBox::Critical);
     EXPECT_EQ(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));

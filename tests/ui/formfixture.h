@@ -1,4 +1,5 @@
-// A fresh main window with a fixed deal for each test, and the mouse and key gestures the tests drive it with.
+// The game's window on the Qt back end, shown with a fixed deal for each test, and the mouse and key gestures the
+// tests drive it with.
 #pragma once
 
 #include <memory>
@@ -7,11 +8,17 @@
 
 #include <QApplication>
 #include <QPoint>
+#include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include "game/geometry.h"
+#include "platform/application.h"
 #include "platform/qt/application.h"
+#include "platform/qt/formhost.h"
+#include "platform/qt/imagecontrol.h"
+#include "platform/qt/label.h"
+#include "platform/qt/radiogroup.h"
 #include "tests/support/boardtext.h"
 #include "tests/support/qtappenvironment.h"
 #include "ui/PlimsaU.h"
@@ -31,8 +38,8 @@ constexpr int RectHeight = 11;
 
 // What the error report was asked to show.
 struct Report {
-    QString Caption;
-    QString Message;
+    std::string Caption;
+    std::string Message;
 };
 
 class FormTest : public testing::Test {
@@ -40,21 +47,33 @@ protected:
     void SetUp() override
     {
         QApplication::setQuitOnLastWindowClosed(false);
-        plat::Application::SetErrorReporter(
-            [this](const QString& caption, const QString& message) { reports.push_back({caption, message}); });
-        form = std::make_unique<TFormPlimsa>(Seed);
-        form->show();
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        plat::TApplication::SetErrorReport(
+            [this](const std::string& caption, const std::string& message) { reports.push_back({caption, message}); });
+        form = std::make_unique<TFormPlimsa>(host, Seed);
+        host.Show();
+        Window()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Window()));
     }
 
     void TearDown() override
     {
         form.reset();
-        plat::Application::SetErrorReporter({});
+        plat::TApplication::SetErrorReport(&plat::Application::ShowErrorBox);
     }
 
     game::GameBoard& Game() { return form->Game(); }
+
+    // The widgets the host made for the form and its controls.
+    QWidget* Window() const { return host.Window(); }
+    template <typename W = QWidget>
+    W* WidgetOf(const plat::TControl* control) const
+    {
+        return static_cast<W*>(host.Widget(*control));
+    }
+    plat::ImageControl* Image() const { return WidgetOf<plat::ImageControl>(form->Image); }
+    QPushButton* Button(const plat::TButton* button) const { return WidgetOf<QPushButton>(button); }
+    plat::Label* Label(const plat::TLabel* label) const { return WidgetOf<plat::Label>(label); }
+    plat::RadioGroup* Group(const plat::TRadioGroup* group) const { return WidgetOf<plat::RadioGroup>(group); }
 
     // Loads a board into the active rectangle of the current settings: rows given bottom-aligned and left-aligned,
     // padded with empty cells above and to the right, then draws it as a deal would.
@@ -70,33 +89,27 @@ protected:
         Game().DrawBoard();
     }
 
-    std::vector<std::string> Grid() { return plimsa_test::GridText(Game()); }
-
     static QPoint CellCentre(int x, int y)
     {
         return {game::CellLeft(x) + game::CellWidth / 2, game::CellTop(y) + game::CellHeight / 2};
     }
 
-    void Press(QPoint at, Qt::MouseButton button = Qt::LeftButton)
+    void Press(QPoint at, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers modifiers = {})
     {
-        QTest::mouseClick(form->Image, button, Qt::NoModifier, at);
+        QTest::mouseClick(Image(), button, modifiers, at);
     }
-    void PressCell(int x, int y, Qt::MouseButton button = Qt::LeftButton) { Press(CellCentre(x, y), button); }
+    void PressCell(int x, int y) { Press(CellCentre(x, y)); }
 
     // What Qt delivers for a double-click: press, release, double-click, release.
     void DoubleClick(QPoint at, Qt::MouseButton button = Qt::LeftButton)
     {
-        QTest::mousePress(form->Image, button, Qt::NoModifier, at);
-        QTest::mouseRelease(form->Image, button, Qt::NoModifier, at);
-        QTest::mouseDClick(form->Image, button, Qt::NoModifier, at);
-        QTest::mouseRelease(form->Image, button, Qt::NoModifier, at);
-    }
-    void DoubleClickCell(int x, int y, Qt::MouseButton button = Qt::LeftButton)
-    {
-        DoubleClick(CellCentre(x, y), button);
+        QTest::mousePress(Image(), button, Qt::NoModifier, at);
+        QTest::mouseRelease(Image(), button, Qt::NoModifier, at);
+        QTest::mouseDClick(Image(), button, Qt::NoModifier, at);
+        QTest::mouseRelease(Image(), button, Qt::NoModifier, at);
     }
 
-    // A key typed into the window goes to whichever control has the focus.
+    // A key typed into the window goes to whichever widget has the focus.
     void Type(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         QWidget* target = QApplication::focusWidget();
@@ -104,8 +117,14 @@ protected:
         QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
     }
 
-    void ClickButton(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+    void ClickButton(const plat::TButton* button) { QTest::mouseClick(Button(button), Qt::LeftButton); }
+    void ClickItem(const plat::TRadioGroup* group, int index)
+    {
+        QTest::mouseClick(Group(group)->Item(index), Qt::LeftButton);
+    }
 
+    // Declared first so that it goes last: the window outlives the form it shows.
+    plat::QtFormHost host;
     std::unique_ptr<TFormPlimsa> form;
     std::vector<Report> reports;
 };

@@ -1,18 +1,22 @@
 #!/usr/bin/env bash
 # End to end: starts the built game in its own X server, checks its window's caption and client size, and quits
-# it with the X key; the program must end by itself with status 0.
-# Usage: window_in_x_server.sh path/to/plimsa
+# it with the X key; the program must end by itself with status 0. With a window manager named (openbox), the
+# server runs it too, and the window's frame, which that manager adds, must be centred on the screen's work area.
+# Usage: window_in_x_server.sh path/to/plimsa [openbox]
 set -euo pipefail
-game=${1:?usage: window_in_x_server.sh path/to/plimsa}
-for tool in Xvfb xdotool xwininfo; do
-    command -v "$tool" >/dev/null || { echo "missing $tool (packages xvfb, xdotool, x11-utils)"; exit 1; }
+game=${1:?usage: window_in_x_server.sh path/to/plimsa [openbox]}
+manager=${2:-}
+for tool in Xvfb xdotool xwininfo xprop $manager; do
+    command -v "$tool" >/dev/null || { echo "missing $tool (packages xvfb, xdotool, x11-utils, $manager)"; exit 1; }
 done
 
 work=$(mktemp -d)
 xvfb_pid=""
+manager_pid=""
 game_pid=""
 cleanup() {
     [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+    [ -n "$manager_pid" ] && kill "$manager_pid" 2>/dev/null || true
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
     rm -rf "$work"
 }
@@ -28,6 +32,17 @@ for _ in $(seq 100); do
 done
 [ -s "$work/display" ] || { echo "Xvfb gave no display"; exit 1; }
 export DISPLAY=":$(head -n1 "$work/display")"
+
+# A window manager announces itself on the root window once it manages windows.
+if [ -n "$manager" ]; then
+    HOME="$work" "$manager" >"$work/manager.log" 2>&1 &
+    manager_pid=$!
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+        sleep 0.1
+    done
+    xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || { cat "$work/manager.log"; echo "$manager did not start"; exit 1; }
+fi
 
 # On a real X server Qt opens a D-Bus session connection, and libdbus keeps a buffer to the end that
 # LeakSanitizer reports when the game is built with sanitizers; it is not the game's to free.
@@ -45,14 +60,46 @@ window=$(timeout 30 xdotool search --sync --name 'プリムサ' | head -n1) || t
 name=$(xdotool getwindowname "$window")
 [ "$name" = "$caption" ] || { echo "caption is '$name', expected '$caption'"; exit 1; }
 
-# No window manager here: the top-level window is exactly the client area.
+# The client area, inside any frame.
 info=$(xwininfo -id "$window")
 width=$(awk '/^ *Width:/ { print $2 }' <<<"$info")
 height=$(awk '/^ *Height:/ { print $2 }' <<<"$info")
 [ "$width" = 537 ] && [ "$height" = 374 ] || { echo "client size ${width}x${height}, expected 537x374"; exit 1; }
 
-# Qt takes keys once its window holds the input focus.
-xdotool windowfocus --sync "$window"
+# The frame as a user sees it: the client area and the borders the manager states (_NET_FRAME_EXTENTS: left,
+# right, top, bottom); its centre must be the work area's, give or take the pixel of an odd difference. The
+# manager frames the window only once it is mapped, so the game may move it once more; it has a few seconds.
+frame_centred() {
+    local extents area info x y
+    extents=$(xprop -id "$window" _NET_FRAME_EXTENTS | grep -o '[0-9].*' | tr -d ' ') || return 1
+    area=$(xprop -root _NET_WORKAREA | grep -o '[0-9].*' | tr -d ' ')
+    IFS=, read -r left right top bottom <<<"$extents"
+    IFS=, read -r area_x area_y area_w area_h _ <<<"$area"
+    info=$(xwininfo -id "$window")
+    x=$(awk '/Absolute upper-left X:/ { print $4 }' <<<"$info")
+    y=$(awk '/Absolute upper-left Y:/ { print $4 }' <<<"$info")
+    frame="$((x - left)),$((y - top)) $((width + left + right))x$((height + top + bottom))"
+    local dx=$(((x - left) * 2 + width + left + right - (area_x * 2 + area_w)))
+    local dy=$(((y - top) * 2 + height + top + bottom - (area_y * 2 + area_h)))
+    [ "${dx#-}" -le 1 ] && [ "${dy#-}" -le 1 ]
+}
+if [ -n "$manager" ]; then
+    frame=""
+    centred=no
+    for _ in $(seq 50); do
+        frame_centred && { centred=yes; break; }
+        sleep 0.1
+    done
+    [ "$centred" = yes ] || { echo "frame at $frame, not centred on the work area $(xprop -root _NET_WORKAREA)"; exit 1; }
+    echo "frame $frame centred under $manager"
+fi
+
+# Qt takes keys once its window holds the input focus; a window manager gives it with the activation.
+if [ -n "$manager" ]; then
+    xdotool windowactivate --sync "$window"
+else
+    xdotool windowfocus --sync "$window"
+fi
 xdotool key X
 
 for _ in $(seq 100); do
