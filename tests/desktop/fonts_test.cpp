@@ -1,51 +1,28 @@
 // The choice of font faces: the preferred Japanese faces when they are installed, otherwise any installed face
-// that holds the marks or the captions. The program also runs with the Japanese faces hidden from fontconfig.
+// that holds the marks or the captions. Run as installed and with the Japanese faces hidden from fontconfig.
 #include <algorithm>
 #include <map>
 #include <set>
-#include <vector>
 
-#include <QFontDatabase>
-#include <QFontInfo>
-#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QImage>
 #include <QPainter>
 
-#include "platform/qt/fonts.h"
-#include "tests/ui/formfixture.h"
+#include <gtest/gtest.h>
 
-namespace uitest {
+#include "platform/qt/fonts.h"
+#include "tests/desktop/faces.h"
+#include "tests/support/qtappenvironment.h"
+
 namespace {
 
+const auto* const qtEnvironment = plimsa_test::RegisterQtApp<QGuiApplication>();
+
+using plimsa_test::GlyphsIn;
+using plimsa_test::IsJapaneseFace;
+using plimsa_test::MostGlyphsInOneFamily;
+
 const QString Marks = QStringLiteral("★●◆■▲▼");
-
-// How many characters of text the family has glyphs for, in its own faces and nowhere else: 0 when it is not
-// installed. Asked through font metrics, not through the raw fonts the mapping itself reads.
-int GlyphsIn(const QString& family, const QString& text)
-{
-    QFont font(family);
-    font.setStyleStrategy(QFont::NoFontMerging);
-    if (QFontInfo(font).family() != family)
-        return 0;
-    const QFontMetrics metrics(font);
-    const QList<uint> characters = plat::DistinctCharacters({text}).toUcs4();
-    return static_cast<int>(
-        std::count_if(characters.begin(), characters.end(), [&](uint c) { return metrics.inFontUcs4(c); }));
-}
-
-bool IsJapaneseFace(const QString& family)
-{
-    return family.startsWith(QStringLiteral("IPA")) || family.contains(QStringLiteral("CJK"));
-}
-
-// The most characters of text that any one installed family has, leaving out the Japanese faces if asked.
-int MostGlyphsInOneFamily(const QString& text, bool withoutJapanese)
-{
-    int most = 0;
-    for (const QString& family : QFontDatabase::families())
-        if (!(withoutJapanese && IsJapaneseFace(family)))
-            most = std::max(most, GlyphsIn(family, text));
-    return most;
-}
 
 // Ink pixels of one character written in red in the first of families alone, on white.
 int InkOf(const QStringList& families, QChar character)
@@ -169,78 +146,4 @@ TEST(InstalledFonts, WithoutTheJapaneseFacesTheBestOtherFaceIsChosen)
     }
 }
 
-// ---- The window's fonts ----
-
-// Every character that controls write: captions without the accelerator's "&", and for labels whatever numbers
-// and units they may show.
-QString CaptionsOf(const std::vector<const QWidget*>& controls)
-{
-    QStringList captions;
-    for (const QWidget* control : controls) {
-        if (const auto* group = qobject_cast<const plat::RadioGroup*>(control)) {
-            captions.append(group->title());
-            for (int i = 0; i < group->Count(); ++i)
-                captions.append(group->Item(i)->text());
-        } else if (const auto* button = qobject_cast<const QPushButton*>(control)) {
-            captions.append(button->text().remove('&'));
-        } else if (const auto* label = qobject_cast<const plat::Label*>(control)) {
-            captions.append(label->Caption() + QStringLiteral("0123456789-個点 "));
-        }
-    }
-    return plat::DistinctCharacters(captions);
-}
-
-TEST_F(FormTest, FontsHoldTheMarksAndTheCaptionsEvenWithoutTheJapaneseFaces)
-{
-    // The run with the Japanese faces hidden really has none of them.
-    if (qEnvironmentVariable("FONTCONFIG_FILE").endsWith(QStringLiteral("without-japanese-faces.conf"))) {
-        for (const QString& family : QFontDatabase::families())
-            EXPECT_FALSE(IsJapaneseFace(family)) << family.toStdString() << " should be hidden in this run";
-    }
-
-    // Each font's face has as many of its characters as any installed face has: all of them where the Japanese
-    // faces are installed.
-    const struct {
-        const char* name;
-        QFont font;
-        QString text;
-    } fonts[] = {
-        {"board", form->Image->Canvas().QtFont(), Marks},
-        {"form", form->font(),
-         CaptionsOf({form->ButtonBegin, form->ButtonPick, form->ButtonClose, form->LabelCount, form->LabelTen,
-                     form->LabelTotal, form->RadioGroupIkko})},
-        {"settings", form->RadioGroupSize->font(), CaptionsOf({form->RadioGroupSize, form->RadioGroupMark})},
-    };
-    for (const auto& f : fonts) {
-        SCOPED_TRACE(std::string(f.name) + " font " + f.font.families().join(", ").toStdString());
-        ASSERT_GT(f.text.size(), 5);
-        const int most = MostGlyphsInOneFamily(f.text, false);
-        if (most == 0)
-            GTEST_SKIP() << "no installed face holds any of these characters (packages.txt installs one)";
-        EXPECT_EQ(GlyphsIn(f.font.families().value(0), f.text), most);
-        if (QFontDatabase::hasFamily(QStringLiteral("IPAMincho"))) {
-            EXPECT_EQ(most, plat::DistinctCharacters({f.text}).size());
-        }
-    }
-}
-
-TEST_F(FormTest, EveryMarkIsDrawnOnTheBoard)
-{
-    const QImage& image = form->Image->Canvas().Image();
-    const int r = static_cast<int>(image.devicePixelRatio());
-    for (int mark = 1; mark <= 6; ++mark) {
-        SCOPED_TRACE(mark);
-        LoadBoard({std::string(1, static_cast<char>('0' + mark))});
-        const plat::TColor colour = game::MarkTable[mark].Color;
-        const QRgb ink = qRgb(plat::RedOf(colour), plat::GreenOf(colour), plat::BlueOf(colour));
-        int count = 0;
-        for (int y = game::CellTop(Bottom) * r; y < game::CellTop(Bottom + 1) * r; ++y)
-            for (int x = game::CellLeft(Left) * r; x < game::CellLeft(Left + 1) * r; ++x)
-                count += (image.pixel(x, y) & 0xFFFFFF) == (ink & 0xFFFFFF);
-        // A half-width mark of a fallback face covers less than a full-width one.
-        EXPECT_GT(count, 10 * r * r);
-    }
-}
-
 }  // namespace
-}  // namespace uitest

@@ -9,12 +9,12 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QRawFont>
-#include <QRect>
 
 #include <gtest/gtest.h>
 
 #include "game/gameboard.h"
 #include "platform/qt/qtcanvas.h"
+#include "tests/game/pixels.h"
 #include "tests/support/boardtext.h"
 #include "tests/support/qtappenvironment.h"
 
@@ -22,33 +22,14 @@ namespace {
 
 const auto* const qtEnvironment = plimsa_test::RegisterQtApp<QGuiApplication>();
 
-QRgb ToRgb(plat::TColor c) { return qRgb(plat::RedOf(c), plat::GreenOf(c), plat::BlueOf(c)); }
+using plimsa_test::CellBox;
+using plimsa_test::CountPixels;
+using plimsa_test::NonBlackBounds;
+using plimsa_test::ToRgb;
 
 const QRgb Black = ToRgb(plat::clBlack);
 const QRgb Gray = ToRgb(plat::clGray);
 const QRgb White = ToRgb(plat::clWhite);
-
-QRect CellBox(int x, int y) { return {game::CellLeft(x), game::CellTop(y), game::CellWidth, game::CellHeight}; }
-
-int CountPixels(const QImage& image, const QRect& box, QRgb colour)
-{
-    int n = 0;
-    for (int y = box.top(); y <= box.bottom(); ++y)
-        for (int x = box.left(); x <= box.right(); ++x)
-            n += (image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF);
-    return n;
-}
-
-// The smallest rectangle holding every pixel that is not black.
-QRect NonBlackBounds(const QImage& image)
-{
-    QRect bounds;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if ((image.pixel(x, y) & 0xFFFFFF) != 0)
-                bounds |= QRect(x, y, 1, 1);
-    return bounds;
-}
 
 // A game drawing into a QtCanvas whose control is `control` pixels, set up like the window's board image.
 class QtBoard : public testing::Test {
