@@ -1,11 +1,13 @@
 // The headless back end.
 #include "platform/headless/headless.h"
 
-#include <exception>
+#include <utility>
 
 namespace plat::headless {
 
 HeadlessCanvas::HeadlessCanvas(std::function<TSize()> controlSize) : controlSize_(std::move(controlSize)) {}
+
+HeadlessCanvas::HeadlessCanvas(TSize controlSize) : controlSize_([controlSize] { return controlSize; }) {}
 
 void HeadlessCanvas::MakeBitmap() const
 {
@@ -50,7 +52,7 @@ TSize HeadlessCanvas::BitmapSize() const
     return bitmap_;
 }
 
-HeadlessHost::HeadlessHost()
+HeadlessHost::HeadlessHost(bool recordDrawing) : recordDrawing_(recordDrawing)
 {
     TApplication::SetErrorReport(
         [this](const std::string& caption, const std::string& message) { Errors.push_back({caption, message}); });
@@ -67,12 +69,16 @@ void HeadlessHost::Realize(TForm& form)
             continue;
         image_ = static_cast<TImage*>(control.get());
         canvas_ = std::make_unique<HeadlessCanvas>([image = image_] { return TSize{image->Width(), image->Height()}; });
+        canvas_->Recording = recordDrawing_;
         image_->SetCanvas(canvas_.get());
     }
 }
 
+void HeadlessHost::Show() { form_->SetFocus(form_->FirstTabStop()); }
+
 void HeadlessHost::Click(TButton& button)
 {
+    form_->FocusChanged(&button);
     TApplication::Dispatch([&] { button.Click(); });
 }
 
@@ -92,7 +98,8 @@ void HeadlessHost::DoubleClick(int x, int y, TMouseButton button)
 
 bool HeadlessHost::Key(const TKeyPress& key)
 {
-    bool used = false;
+    // A key whose click raised was used: KeyDown raises only from the handler of a button it clicked.
+    bool used = true;
     TApplication::Dispatch([&] { used = form_->KeyDown(key); });
     return used;
 }

@@ -3,6 +3,8 @@
 // delivers events the way a real back end does, through the application's error report.
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,9 +31,12 @@ struct CanvasCall {
 // size at its first use and keeps it. Drawing calls are kept in Calls while Recording is on.
 class HeadlessCanvas : public Canvas {
 public:
+    // The control's size as it is at each call: an image that the form aligns.
     explicit HeadlessCanvas(std::function<TSize()> controlSize);
+    // A control that keeps one size: a board drawn with no form around it.
+    explicit HeadlessCanvas(TSize controlSize);
 
-    bool Recording = false;
+    bool Recording = true;
     std::vector<CanvasCall> Calls;
     // Only the text calls, in order.
     std::vector<CanvasCall> Texts() const;
@@ -64,9 +69,13 @@ struct ErrorShown {
 
 class HeadlessHost : public TFormHost, public TFormPeer {
 public:
-    // Installs itself as the application's error report, which records instead of showing a box.
-    HeadlessHost();
+    // Installs itself as the application's error report, which records instead of showing a box. recordDrawing
+    // sets the image canvas's Recording from the start, before the form's first deal; long event streams that
+    // look at no drawing turn it off.
+    explicit HeadlessHost(bool recordDrawing = true);
     ~HeadlessHost() override;
+    HeadlessHost(const HeadlessHost&) = delete;
+    HeadlessHost& operator=(const HeadlessHost&) = delete;
 
     void Realize(TForm& form) override;
 
@@ -75,7 +84,11 @@ public:
     bool IsClosed() const { return closed_; }
     std::vector<ErrorShown> Errors;
 
+    // The form appears: the focus goes to its first tab stop, as on every real back end.
+    void Show();
+
     // Events as a user makes them. Each runs through the application's dispatch, like a real back end's.
+    // A click on a button takes the focus to it first, as a mouse click on a button does.
     void Click(TButton& button);
     void Press(int x, int y, TMouseButton button = TMouseButton::mbLeft, TShiftState shift = 0);
     // A double-click of a button: a left one delivers the first press, then the double-click and its own press;
@@ -83,13 +96,16 @@ public:
     void DoubleClick(int x, int y, TMouseButton button = TMouseButton::mbLeft);
     // Returns whether the form's keyboard rules took the key.
     bool Key(const TKeyPress& key);
+    // The user checks an item of a radio group with the mouse; the group takes the focus.
     void ChooseItem(TRadioGroup& group, int index);
+    // The user resizes the window to this client area.
     void Resize(int width, int height);
 
     // TFormPeer
     void Closed() override { closed_ = true; }
 
 private:
+    bool recordDrawing_;
     TForm* form_ = nullptr;
     TImage* image_ = nullptr;
     std::unique_ptr<HeadlessCanvas> canvas_;

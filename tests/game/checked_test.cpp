@@ -8,7 +8,7 @@
 #include "game/gameboard.h"
 #include "platform/checked.h"
 #include "tests/support/boardtext.h"
-#include "tests/support/recordingcanvas.h"
+#include "tests/support/gridcanvas.h"
 
 namespace {
 
@@ -138,7 +138,7 @@ protected:
         canvas.Calls.clear();
     }
 
-    plimsa_test::RecordingCanvas canvas;
+    plimsa_test::GridCanvas canvas;
     plat::RandomSource random{1};
     game::GameBoard game{canvas, random};
 };
@@ -175,7 +175,7 @@ TEST_F(BoardErrors, TotalMayReachTheLargestValueExactly)
 
 TEST(BoardSettingsErrors, MarkCountOutOfRangeRaises)
 {
-    plimsa_test::RecordingCanvas canvas;
+    plimsa_test::GridCanvas canvas;
     plat::RandomSource random{1};
     game::GameBoard game{canvas, random};
     EXPECT_THROW(game.ApplySettings(0, 3, 0), ERangeError);  // 8 marks

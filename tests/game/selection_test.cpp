@@ -8,7 +8,7 @@
 
 #include "game/gameboard.h"
 #include "tests/support/boardtext.h"
-#include "tests/support/recordingcanvas.h"
+#include "tests/support/gridcanvas.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ std::vector<Cell> SelectedCells(const game::GameBoard& g)
 }
 
 // The cells that the recorded text calls were written to.
-std::vector<Cell> DrawnCells(const plimsa_test::RecordingCanvas& canvas)
+std::vector<Cell> DrawnCells(const plimsa_test::GridCanvas& canvas)
 {
     std::vector<Cell> cells;
     for (const CanvasCall& c : canvas.Texts())
@@ -49,7 +49,7 @@ protected:
     static Cell At(int c, int r) { return {Left + c, Top + r}; }
     bool Press(int c, int r) { return game.PressCell(Left + c, Top + r); }
 
-    plimsa_test::RecordingCanvas canvas;
+    plimsa_test::GridCanvas canvas;
     plat::RandomSource random{5};
     game::GameBoard game{canvas, random};
 };
@@ -107,7 +107,7 @@ TEST(GroupPrice, LoneCellCostsTwentyLargerGroupsEarnTheSquareOfOneLess)
 // column, bear mark 1: one connected group of exactly that many cells.
 class GroupOfSize : public testing::TestWithParam<std::pair<int, std::int32_t>> {
 protected:
-    plimsa_test::RecordingCanvas canvas;
+    plimsa_test::GridCanvas canvas;
     plat::RandomSource random{5};
     game::GameBoard game{canvas, random};
 };

@@ -6,7 +6,7 @@
 
 #include "game/gameboard.h"
 #include "tests/support/boardtext.h"
-#include "tests/support/recordingcanvas.h"
+#include "tests/support/gridcanvas.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ struct Deal {
 
 class NineDeals : public testing::TestWithParam<Deal> {
 protected:
-    plimsa_test::RecordingCanvas canvas;
+    plimsa_test::GridCanvas canvas;
     plat::RandomSource random{20240611};
     game::GameBoard game{canvas, random};
 };
@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(SizeByMarks, NineDeals, testing::ValuesIn(AllDeals),
 
 TEST(ApplySettings, LoneCellRuleFollowsTheThirdGroup)
 {
-    plimsa_test::RecordingCanvas canvas;
+    plimsa_test::GridCanvas canvas;
     plat::RandomSource random{1};
     game::GameBoard game{canvas, random};
     game.ApplySettings(1, 1, 0);
@@ -89,7 +89,7 @@ TEST(ApplySettings, LoneCellRuleFollowsTheThirdGroup)
 
 TEST(ApplySettings, TouchesNeitherBoardNorSelectionNorScores)
 {
-    plimsa_test::RecordingCanvas canvas;
+    plimsa_test::GridCanvas canvas;
     plat::RandomSource random{7};
     game::GameBoard game{canvas, random};
     game.ApplySettings(1, 1, 1);
@@ -128,7 +128,7 @@ std::vector<int> DealtCells(const game::GameBoard& g, const Rect& rect)
 
 TEST(NewBoard, DrawsColumnsOuterRowsInnerAndNewGamesContinueTheSequence)
 {
-    plimsa_test::RecordingCanvas canvas;
+    plimsa_test::GridCanvas canvas;
     plat::RandomSource random{99};
     plat::RandomSource reference{99};
     game::GameBoard game{canvas, random};
@@ -152,7 +152,7 @@ TEST(NewBoard, DrawsColumnsOuterRowsInnerAndNewGamesContinueTheSequence)
 
 TEST(NewBoard, DiscardsTheSelectionWithoutRestoringItAndKeepsTheScores)
 {
-    plimsa_test::RecordingCanvas canvas;
+    plimsa_test::GridCanvas canvas;
     plat::RandomSource random{3};
     game::GameBoard game{canvas, random};
     game.ApplySettings(2, 0, 0);

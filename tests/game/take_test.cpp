@@ -9,8 +9,8 @@
 
 #include "game/gameboard.h"
 #include "tests/support/boardtext.h"
+#include "tests/support/gridcanvas.h"
 #include "tests/support/invariants.h"
-#include "tests/support/recordingcanvas.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ protected:
         return game.PickGroup();
     }
 
-    plimsa_test::RecordingCanvas canvas;
+    plimsa_test::GridCanvas canvas;
     plat::RandomSource random{11};
     game::GameBoard game{canvas, random};
 };
@@ -346,7 +346,7 @@ TEST_F(SmallTake, SecondTakeAddsNothing)
 
 TEST(LargeTake, AllThreeHundredCellsEmptyTheBoardAndCloseTwentyColumns)
 {
-    plimsa_test::RecordingCanvas canvas;
+    plimsa_test::GridCanvas canvas;
     plat::RandomSource random{1};
     game::GameBoard game{canvas, random};
     game.ApplySettings(0, 0, 0);
@@ -402,7 +402,7 @@ class WholeGame : public testing::TestWithParam<GameSetup> {};
 TEST_P(WholeGame, EveryTakeMatchesTheModelAndKeepsTheBoardSettled)
 {
     const GameSetup setup = GetParam();
-    plimsa_test::RecordingCanvas canvas;
+    plimsa_test::GridCanvas canvas;
     plat::RandomSource random{static_cast<std::uint64_t>(1000 + setup.Size * 10 + setup.Marks)};
     std::mt19937 picker(42);
     game::GameBoard game{canvas, random};
