@@ -1,4 +1,5 @@
-// Fuzz target: the input bytes become a stream of board events, with the invariants checked after every one.
+// Fuzz target: the input bytes become a stream of user events on the real window, with the invariants checked after
+// every handler they run.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -74,12 +75,15 @@ std::string NextEvent(plimsa_test::CheckedGame& game, ByteReader& in)
 
 }  // namespace
 
-// Input: four bytes seeding the deals, one byte choosing the first game's settings, then the events.
+// Input: four bytes seeding the deals, one byte choosing the settings of the game that follows the window's own first
+// deal, then the events.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     ByteReader in(data, size);
     plimsa_test::CheckedGame game(in.Long());
-    std::string message = NewGame(game, in.Byte());
+    std::string message = game.StartUp();
+    if (message.empty())
+        message = NewGame(game, in.Byte());
     while (message.empty() && !in.AtEnd())
         message = NextEvent(game, in);
     if (!message.empty()) {

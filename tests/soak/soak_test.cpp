@@ -1,4 +1,5 @@
-// A long seeded stream of board events over all eighteen settings, with the invariants checked after each one.
+// A long seeded stream of user events on the real window over all eighteen settings, with the invariants checked
+// after every handler they run.
 #include <array>
 #include <climits>
 #include <cstdio>
@@ -53,6 +54,7 @@ TEST(Soak, EveryEventKeepsTheInvariantsUnderAllSettings)
 {
     EventStream stream(0x5eed'2024);
     CheckedGame game(0x0de'a1);
+    ASSERT_EQ(game.StartUp(), "");
     std::array<long, SettingCount> takesPerSetting{};
     long columnsClosed = 0;
     long boardsCleared = 0;
