@@ -1,0 +1,77 @@
+// The Win32 back end's host: one window per component of a form, built with the Unicode API and drawn by GDI, and
+// the message loop that hands keys to the form's keyboard rules before the controls see them.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/forms.h"
+#include "platform/win32/gdicanvas.h"
+#include "platform/win32/winapi.h"
+
+namespace plat::win32 {
+
+class ControlWindow;
+
+class Win32Host : public TFormHost, public TFormPeer {
+public:
+    Win32Host();
+    ~Win32Host() override;
+    Win32Host(const Win32Host&) = delete;
+    Win32Host& operator=(const Win32Host&) = delete;
+
+    // Makes the form's top-level window (hidden) and a child window for each control, on the primary monitor.
+    void Realize(TForm& form) override;
+
+    // Shows the form with its frame centred on the primary monitor's work area (or as showCommand says, when that
+    // is SW_SHOWMAXIMIZED or SW_SHOWMINIMIZED) and gives the focus to its first tab stop.
+    void Show(int showCommand = SW_SHOWNORMAL);
+    // Runs the message loop until the form's window is gone; returns the exit code the loop ended with.
+    int RunLoop();
+    // Handles every message waiting in this thread's queue as the loop does; false once the loop would end.
+    bool ProcessPending();
+    // One message through the form's keyboard rules: true when they used it, and it goes no further.
+    bool PreTranslate(const MSG& msg);
+
+    // What the windows are, for tests and tools: the form's window, a control's window (a radio group's group
+    // box), a radio group's item, the image's canvas, the monitor's resolution the layout is scaled to.
+    HWND FormWindow() const { return formWindow_; }
+    HWND WindowOf(const TControl& control) const;
+    HWND ItemWindow(const TControl& radioGroup, int index) const;
+    GdiCanvas& ImageCanvas() const { return *canvas_; }
+    UINT Dpi() const { return dpi_; }
+
+    // Logical pixels (96 dpi, the design's) to device pixels at the current resolution, and back.
+    int ToDevice(int logical) const { return MulDiv(logical, static_cast<int>(dpi_), 96); }
+    int ToLogical(int device) const { return MulDiv(device, 96, static_cast<int>(dpi_)); }
+
+    // TFormPeer
+    void ClientSizeChanged() override;
+    void FocusControl(TControl& control) override;
+    void Closed() override;
+
+private:
+    friend class ControlWindow;
+    static LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT HandleFormMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    void ApplyClientSize();
+    void ChangeDpi(UINT dpi, const RECT& suggested);
+    HFONT FontFor(const TFontSpec& spec);
+    void DropFonts();
+    ControlWindow* ControlAt(HWND window) const;
+    bool MoveRadioCheck(ControlWindow& group, HWND item, int step);
+
+    TForm* form_ = nullptr;
+    HWND formWindow_ = nullptr;
+    UINT dpi_ = 96;
+    bool applyingSize_ = false;
+    HWND lastFocus_ = nullptr;
+    HBRUSH formBrush_ = nullptr;
+    std::vector<std::unique_ptr<ControlWindow>> controls_;
+    std::map<std::pair<std::string, int>, HFONT> fonts_;
+    std::unique_ptr<GdiCanvas> canvas_;
+};
+
+}  // namespace plat::win32
