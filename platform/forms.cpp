@@ -2,7 +2,6 @@
 #include "platform/forms.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace plat {
 
@@ -73,7 +72,11 @@ char TButton::Accelerator() const
             ++i;
             continue;
         }
-        return static_cast<char>(std::toupper(static_cast<unsigned char>(caption[i + 1])));
+        // Only a letter or digit that one key types can be pressed; any other character marks nothing.
+        const char c = caption[i + 1];
+        if (c >= 'a' && c <= 'z')
+            return static_cast<char>(c - 'a' + 'A');
+        return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ? c : char(0);
     }
     return 0;
 }

@@ -169,7 +169,8 @@ public:
 
     std::function<void(TObject* Sender)> OnClick;
 
-    // The letter after "&" in the caption, in upper case; 0 when the caption has none.
+    // The ASCII letter (in upper case) or digit after "&" in the caption; 0 when the caption marks none ("&&" is a
+    // plain ampersand, and no single key types a character beyond ASCII).
     char Accelerator() const;
     // The caption as shown: without the "&" that marks the accelerator.
     std::string ShownCaption() const;
@@ -262,7 +263,8 @@ public:
     TControl* FirstTabStop() const;
 
     // A key pressed in the window, whichever control has the focus. Returns whether the form's keyboard rules
-    // used it; a key they leave is the focused widget's own (a radio group's arrows, say).
+    // used it; a key they leave is the focused widget's own (a radio group's arrows, say). A key only raises when
+    // the button it clicked has a handler that raises: it was used all the same, and must not reach the widget.
     bool KeyDown(const TKeyPress& key);
 
     void Close();

@@ -5,11 +5,12 @@ namespace plat {
 
 namespace {
 
-char UpperAscii(char32_t c)
+// The accelerator a typed character stands for: an ASCII letter in upper case, or a digit; 0 for anything else.
+char AcceleratorOf(char32_t c)
 {
     if (c >= U'a' && c <= U'z')
         return static_cast<char>(c - U'a' + 'A');
-    if (c >= U'A' && c <= U'Z')
+    if ((c >= U'A' && c <= U'Z') || (c >= U'0' && c <= U'9'))
         return static_cast<char>(c);
     return 0;
 }
@@ -39,7 +40,7 @@ TKeyAction DialogKey(const std::vector<TDialogControl>& ring, int focused, const
     const bool ctrl = key.Shift & ssCtrl;
 
     if (key.Key == TKey::Character) {
-        const char letter = UpperAscii(key.Character);
+        const char letter = AcceleratorOf(key.Character);
         if (ctrl || letter == 0)
             return {};
         for (std::size_t i = 0; i < ring.size(); ++i)

@@ -30,7 +30,7 @@ struct TKeyPress {
 struct TDialogControl {
     bool TabStop = false;
     bool IsButton = false;
-    char Accelerator = 0;  // a button's accelerator letter in upper case, 0 for none
+    char Accelerator = 0;  // a button's accelerator: an ASCII letter in upper case or a digit; 0 for none
 };
 
 struct TKeyAction {
