@@ -30,6 +30,11 @@ std::string ExpectLabel(const char* name, const plat::Label& label, const QStrin
     return {};
 }
 
+const plat::Label& LabelOf(const plat::QtFormHost& host, const plat::TLabel& label)
+{
+    return *static_cast<const plat::Label*>(host.Widget(label));
+}
+
 }  // namespace
 
 std::string Describe(const std::vector<HandlerCall>& calls)
@@ -56,34 +61,42 @@ std::string Describe(const std::vector<HandlerCall>& calls)
     return text + "]";
 }
 
-FormWatcher::FormWatcher(TFormPlimsa& form) : form_(form), game_(form.Game())
+FormWatcher::FormWatcher(TFormPlimsa& form, const plat::QtFormHost& host)
+    : form_(form),
+      game_(form.Game()),
+      countLabel_(LabelOf(host, *form.LabelCount)),
+      tenLabel_(LabelOf(host, *form.LabelTen)),
+      totalLabel_(LabelOf(host, *form.LabelTotal))
 {
     // The form dealt its first game while it was being made.
     Finish("the first deal", checker_.AfterDeal(game_));
 
     // Each hook is recorded before the form's handler runs, so that a handler that fails still shows in the log.
     auto formMouseDown = std::move(form.Image->OnMouseDown);
-    form.Image->OnMouseDown = [this, formMouseDown](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x,
-                                                    int y) {
+    form.Image->OnMouseDown = [this, formMouseDown](plat::TObject* sender, plat::TMouseButton button,
+                                                    plat::TShiftState shift, int x, int y) {
         calls_.push_back({Kind::MouseDown, x, y});
-        formMouseDown(button, shift, x, y);
+        formMouseDown(sender, button, shift, x, y);
         AfterMouseDown(x, y);
     };
     auto formDblClick = std::move(form.Image->OnDblClick);
-    form.Image->OnDblClick = [this, formDblClick] {
+    form.Image->OnDblClick = [this, formDblClick](plat::TObject* sender) {
         calls_.push_back({Kind::DblClick});
-        formDblClick();
+        formDblClick(sender);
         AfterTake(Kind::DblClick);
     };
-    // Connected after the form's own connections, so these run once the handlers have returned.
-    QObject::connect(form.ButtonPick, &QPushButton::clicked, &form, [this] {
+    auto formPick = std::move(form.ButtonPick->OnClick);
+    form.ButtonPick->OnClick = [this, formPick](plat::TObject* sender) {
         calls_.push_back({Kind::PickClick});
+        formPick(sender);
         AfterTake(Kind::PickClick);
-    });
-    QObject::connect(form.ButtonBegin, &QPushButton::clicked, &form, [this] {
+    };
+    auto formBegin = std::move(form.ButtonBegin->OnClick);
+    form.ButtonBegin->OnClick = [this, formBegin](plat::TObject* sender) {
         calls_.push_back({Kind::BeginClick});
+        formBegin(sender);
         AfterDeal();
-    });
+    };
 }
 
 void FormWatcher::AfterMouseDown(int x, int y)
@@ -169,17 +182,17 @@ std::string FormWatcher::CheckLabels() const
 {
     std::string message;
     if (group_) {
-        message = ExpectLabel("LabelCount", *form_.LabelCount, QString::number(group_->count) + "個 ", group_->colour);
+        message = ExpectLabel("LabelCount", countLabel_, QString::number(group_->count) + "個 ", group_->colour);
         if (message.empty())
-            message = ExpectLabel("LabelTen", *form_.LabelTen, QString::number(group_->price) + "点 ", group_->colour);
+            message = ExpectLabel("LabelTen", tenLabel_, QString::number(group_->price) + "点 ", group_->colour);
     } else {
-        message = ExpectLabel("LabelCount", *form_.LabelCount, "個　", plat::clOlive);
+        message = ExpectLabel("LabelCount", countLabel_, "個　", plat::clOlive);
         if (message.empty())
-            message = ExpectLabel("LabelTen", *form_.LabelTen, "点　", plat::clOlive);
+            message = ExpectLabel("LabelTen", tenLabel_, "点　", plat::clOlive);
     }
     if (message.empty()) {
         const QString total = totalShown_ ? QString::number(game_.TotalScore) + "点　" : QString("点　");
-        message = ExpectLabel("LabelTotal", *form_.LabelTotal, total, plat::clOlive);
+        message = ExpectLabel("LabelTotal", totalLabel_, total, plat::clOlive);
     }
     return message;
 }

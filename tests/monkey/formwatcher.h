@@ -8,6 +8,8 @@
 
 #include "game/gameboard.h"
 #include "platform/colors.h"
+#include "platform/qt/formhost.h"
+#include "platform/qt/label.h"
 #include "tests/support/invariants.h"
 #include "ui/PlimsaU.h"
 
@@ -32,14 +34,14 @@ struct HandlerCounts {
     long dealsAllowingLoneTakes = 0;
 };
 
-// Hooks into the form's four game handlers, after each has run (the form's own wiring runs first). The game board
-// state seen after the previous handler is the state before this one, since nothing else changes the game; from the
-// two the watcher tells whether a press selected and whether a take was made, and feeds the shared invariant
-// checker. It also keeps what the three labels must read: the last group selected since start and, once a take or
-// a new game has happened, the total.
+// Hooks into the components' events that run the form's four game handlers, and checks after each handler. The game
+// board state seen after the previous handler is the state before this one, since nothing else changes the game;
+// from the two the watcher tells whether a press selected and whether a take was made, and feeds the shared invariant
+// checker. It also keeps what the three labels' widgets must show: the last group selected since start and, once a
+// take or a new game has happened, the total.
 class FormWatcher {
 public:
-    explicit FormWatcher(TFormPlimsa& form);
+    FormWatcher(TFormPlimsa& form, const plat::QtFormHost& host);
 
     // Forgets the handler calls of the previous monkey event.
     void StartEvent() { calls_.clear(); }
@@ -70,6 +72,9 @@ private:
 
     TFormPlimsa& form_;
     game::GameBoard& game_;
+    const plat::Label& countLabel_;
+    const plat::Label& tenLabel_;
+    const plat::Label& totalLabel_;
     plimsa_test::InvariantChecker checker_;
     plimsa_test::Snapshot last_;  // the game as the last handler left it
     std::optional<ShownGroup> group_;

@@ -10,12 +10,16 @@
 #include <vector>
 
 #include <QApplication>
+#include <QPushButton>
 #include <QTest>
 #include <QWindow>
 #include <gtest/gtest.h>
 
 #include "game/geometry.h"
+#include "platform/application.h"
 #include "platform/qt/application.h"
+#include "platform/qt/formhost.h"
+#include "platform/qt/radiogroup.h"
 #include "tests/monkey/formwatcher.h"
 #include "tests/support/qtappenvironment.h"
 #include "ui/PlimsaU.h"
@@ -94,7 +98,19 @@ std::string ModifierText(Qt::KeyboardModifiers modifiers)
 // Never the quit button, nor X: the window must stay open for the whole stream.
 class EventStream {
 public:
-    EventStream(TFormPlimsa& form, std::uint64_t seed) : form_(form), random_(seed) {}
+    EventStream(TFormPlimsa& form, const plat::QtFormHost& host, std::uint64_t seed)
+        : form_(form),
+          window_(*host.Window()),
+          image_(host.Widget(*form.Image)),
+          pick_(static_cast<QPushButton*>(host.Widget(*form.ButtonPick))),
+          begin_(static_cast<QPushButton*>(host.Widget(*form.ButtonBegin))),
+          close_(host.Widget(*form.ButtonClose)),
+          groups_{{form.RadioGroupSize, static_cast<plat::RadioGroup*>(host.Widget(*form.RadioGroupSize))},
+                  {form.RadioGroupMark, static_cast<plat::RadioGroup*>(host.Widget(*form.RadioGroupMark))},
+                  {form.RadioGroupIkko, static_cast<plat::RadioGroup*>(host.Widget(*form.RadioGroupIkko))}},
+          random_(seed)
+    {
+    }
 
     Event Next()
     {
@@ -117,14 +133,14 @@ private:
 
     int Between(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random_); }
     bool Chance(int percent) { return Between(0, 99) < percent; }
-    QWindow* Window() const { return form_.windowHandle(); }
+    QWindow* Window() const { return window_.windowHandle(); }
 
     // A point of the window, anywhere but on the quit button.
     QPoint AnyPoint()
     {
         for (;;) {
-            const QPoint p(Between(0, form_.width() - 1), Between(0, form_.height() - 1));
-            if (form_.childAt(p) != form_.ButtonClose)
+            const QPoint p(Between(0, window_.width() - 1), Between(0, window_.height() - 1));
+            if (window_.childAt(p) != close_)
                 return p;
         }
     }
@@ -136,8 +152,8 @@ private:
         const QRect active(game::CellLeft(s.ColFirst), game::CellTop(s.RowFirst),
                            game::CellLeft(s.ColLast + 1) - game::CellLeft(s.ColFirst),
                            game::CellTop(s.RowLast + 1) - game::CellTop(s.RowFirst));
-        const QRect shown = active.intersected(form_.Image->rect()).translated(form_.Image->pos());
-        const QRect inside = shown.intersected(form_.rect());
+        const QRect shown = active.intersected(image_->rect()).translated(image_->pos());
+        const QRect inside = shown.intersected(window_.rect());
         if (inside.isEmpty())
             return AnyPoint();
         return {Between(inside.left(), inside.right()), Between(inside.top(), inside.bottom())};
@@ -159,9 +175,9 @@ private:
     // The handlers a mouse gesture must run, from the control under the pointer where it starts.
     std::vector<HandlerCall> ExpectedFor(QPoint at, QPoint releaseAt, Qt::MouseButton button, Action action) const
     {
-        QWidget* target = form_.childAt(at);
-        if (target == form_.Image) {
-            const QPoint p = form_.Image->mapFrom(&form_, at);
+        QWidget* target = window_.childAt(at);
+        if (target == image_) {
+            const QPoint p = image_->mapFrom(&window_, at);
             const HandlerCall down{Kind::MouseDown, p.x(), p.y()};
             if (action != Action::DoubleClick)
                 return {down};
@@ -173,14 +189,14 @@ private:
         auto* pushButton = qobject_cast<QPushButton*>(target);
         if (!pushButton || button != Qt::LeftButton)
             return {};
-        const HandlerCall click{pushButton == form_.ButtonPick ? Kind::PickClick : Kind::BeginClick};
+        const HandlerCall click{pushButton == pick_ ? Kind::PickClick : Kind::BeginClick};
         switch (action) {
         case Action::Click:
             return {click};
         case Action::DoubleClick:
             return {click, click};  // a button takes a double-click as two clicks
         case Action::Drag:
-            if (pushButton->rect().contains(pushButton->mapFrom(&form_, releaseAt)))
+            if (pushButton->rect().contains(pushButton->mapFrom(&window_, releaseAt)))
                 return {click};
             return {};
         }
@@ -204,8 +220,8 @@ private:
     Event ButtonClick()
     {
         ++counts_.buttonClicks;
-        QPushButton* button = Chance(75) ? form_.ButtonPick : form_.ButtonBegin;
-        const QRect shown = QRect(button->mapTo(&form_, QPoint(0, 0)), button->size()).intersected(form_.rect());
+        QPushButton* button = Chance(75) ? pick_ : begin_;
+        const QRect shown = QRect(button->mapTo(&window_, QPoint(0, 0)), button->size()).intersected(window_.rect());
         if (shown.isEmpty())
             return Key();  // the window is too small to show the button
         const QPoint at(Between(shown.left(), shown.right()), Between(shown.top(), shown.bottom()));
@@ -223,7 +239,7 @@ private:
         const QPoint releaseAt = Sendable(releasedAt);
         Event event;
         event.expected = ExpectedFor(at, releaseAt, button, action);
-        const QWidget* target = form_.childAt(at);
+        const QWidget* target = window_.childAt(at);
         const std::string where = PointText(at) + " on " + (target ? WidgetName(target) : "the form");
         const std::string how = ModifierText(modifiers) + ButtonName(button);
         QWindow* window = Window();
@@ -252,23 +268,23 @@ private:
     // A left click on the indicator of any item of the three radio groups: that item is checked afterwards.
     Event RadioClick()
     {
-        plat::RadioGroup* const groups[] = {form_.RadioGroupSize, form_.RadioGroupMark, form_.RadioGroupIkko};
-        plat::RadioGroup* group = groups[Between(0, 2)];
+        const auto [component, group] = groups_[Between(0, 2)];
         const int index = Between(0, group->Count() - 1);
         QRadioButton* item = group->Item(index);
-        const QPoint at = item->mapTo(&form_, QPoint(std::min(6, item->width() / 2), item->height() / 2));
-        if (at.isNull() || !form_.rect().contains(at) || form_.childAt(at) != item)
+        const QPoint at = item->mapTo(&window_, QPoint(std::min(6, item->width() / 2), item->height() / 2));
+        if (at.isNull() || !window_.rect().contains(at) || window_.childAt(at) != item)
             return Key();  // the window is too small to show the item
         ++counts_.radioClicks;
         Event event;
         event.description = "click on item " + std::to_string(index) + " of " + group->objectName().toStdString() +
                             " at " + PointText(at);
         event.send = [at, window = Window()] { QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at); };
-        event.check = [group, index] {
-            if (group->ItemIndex() == index)
+        // The widget shows the item checked, and its component holds it for the next deal.
+        event.check = [component, group, index] {
+            if (group->ItemIndex() == index && component->ItemIndex() == index)
                 return std::string();
             return "a click on item " + std::to_string(index) + " left item " + std::to_string(group->ItemIndex()) +
-                   " checked";
+                   " checked and item " + std::to_string(component->ItemIndex()) + " in the component";
         };
         return event;
     }
@@ -277,9 +293,9 @@ private:
     std::vector<HandlerCall> PressOfFocusedButton() const
     {
         const QWidget* focused = QApplication::focusWidget();
-        if (focused == form_.ButtonBegin)
+        if (focused == begin_)
             return {{Kind::BeginClick}};
-        if (focused == form_.ButtonPick)
+        if (focused == pick_)
             return {{Kind::PickClick}};
         return {};
     }
@@ -295,7 +311,7 @@ private:
         Event event;
         Qt::Key key = Qt::Key_Tab;
         Qt::KeyboardModifiers modifiers = Qt::NoModifier;
-        const bool quitFocused = QApplication::focusWidget() == form_.ButtonClose;
+        const bool quitFocused = QApplication::focusWidget() == close_;
         int roll = Between(0, 99);
         if (quitFocused && roll >= 80)
             roll = Between(0, 79);
@@ -333,25 +349,31 @@ private:
     Event Resize()
     {
         const QSize size(Between(20, 1000), Between(20, 720));
-        const bool larger = size.width() > game::GridPixelWidth + form_.PanelMain->width() ||
+        const bool larger = size.width() > game::GridPixelWidth + form_.PanelMain->Width() ||
                             size.height() > game::GridPixelHeight;
         ++(larger ? counts_.resizesLarger : counts_.resizesSmaller);
         Event event;
         event.description = "resize to " + std::to_string(size.width()) + "x" + std::to_string(size.height());
         event.send = [this, size] {
-            form_.resize(size);
+            window_.resize(size);
             QCoreApplication::processEvents();
         };
         event.check = [this, size] {
-            if (form_.size() == size)
+            if (window_.size() == size)
                 return std::string();
-            return "the window is " + std::to_string(form_.width()) + "x" + std::to_string(form_.height()) +
+            return "the window is " + std::to_string(window_.width()) + "x" + std::to_string(window_.height()) +
                    " after the resize";
         };
         return event;
     }
 
     TFormPlimsa& form_;
+    QWidget& window_;
+    QWidget* image_;
+    QPushButton* pick_;
+    QPushButton* begin_;
+    QWidget* close_;
+    std::pair<plat::TRadioGroup*, plat::RadioGroup*> groups_[3];
     std::mt19937_64 random_;
     StreamCounts counts_;
 };
@@ -361,11 +383,11 @@ class RecordedReports {
 public:
     RecordedReports()
     {
-        plat::Application::SetErrorReporter([this](const QString& caption, const QString& message) {
-            reports_.push_back(caption.toStdString() + ": " + message.toStdString());
+        plat::TApplication::SetErrorReport([this](const std::string& caption, const std::string& message) {
+            reports_.push_back(caption + ": " + message);
         });
     }
-    ~RecordedReports() { plat::Application::SetErrorReporter({}); }
+    ~RecordedReports() { plat::TApplication::SetErrorReport(&plat::Application::ShowErrorBox); }
     const std::vector<std::string>& Reports() const { return reports_; }
 
 private:
@@ -373,12 +395,12 @@ private:
 };
 
 // Everything that must hold after an event; empty when it all does.
-std::string Verify(const Event& event, const TFormPlimsa& form, const FormWatcher& watcher,
+std::string Verify(const Event& event, const TFormPlimsa& form, const QWidget& window, const FormWatcher& watcher,
                    const RecordedReports& reports)
 {
     if (!reports.Reports().empty())
         return "the error report was raised: " + reports.Reports().front();
-    if (!form.isVisible())
+    if (form.IsClosed() || !window.isVisible())
         return "the window closed";
     if (!watcher.Failure().empty())
         return watcher.Failure();
@@ -386,7 +408,7 @@ std::string Verify(const Event& event, const TFormPlimsa& form, const FormWatche
         return "the handlers run were " + Describe(watcher.Calls()) + " instead of " + Describe(event.expected);
     if (std::string message = watcher.CheckQuiet(); !message.empty())
         return message;
-    const plat::TSize bitmap = form.Image->Canvas().BitmapSize();
+    const plat::TSize bitmap = form.Image->GetCanvas().BitmapSize();
     if (bitmap.Width != game::GridPixelWidth || bitmap.Height != game::GridPixelHeight)
         return "the board bitmap is " + std::to_string(bitmap.Width) + "x" + std::to_string(bitmap.Height);
     return event.check ? event.check() : std::string();
@@ -406,14 +428,16 @@ TEST(Monkey, TenThousandEventsOnTheRealWindow)
     std::printf("monkey seed %llu\n", static_cast<unsigned long long>(seed));
     QApplication::setQuitOnLastWindowClosed(false);
     RecordedReports reports;
-    TFormPlimsa form(seed);
-    FormWatcher watcher(form);
+    plat::QtFormHost host;
+    TFormPlimsa form(host, seed);
+    FormWatcher watcher(form, host);
     ASSERT_EQ(watcher.Failure(), "");
-    form.show();
-    form.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    host.Show();
+    QWidget& window = *host.Window();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
 
-    EventStream stream(form, seed);
+    EventStream stream(form, host, seed);
     std::deque<std::string> recent;
     for (long i = 1; i <= EventCount; ++i) {
         Event event = stream.Next();
@@ -422,7 +446,7 @@ TEST(Monkey, TenThousandEventsOnTheRealWindow)
             recent.pop_front();
         watcher.StartEvent();
         event.send();
-        if (const std::string failure = Verify(event, form, watcher, reports); !failure.empty())
+        if (const std::string failure = Verify(event, form, window, watcher, reports); !failure.empty())
             FAIL() << "event " << i << " of the stream with seed " << seed << " (replay: PLIMSA_MONKEY_SEED=" << seed
                    << "): " << failure << "\nthe last events:\n"
                    << RecentText(recent);
