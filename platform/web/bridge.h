@@ -1,0 +1,45 @@
+// The page's side of the web back end: the functions that widgets.js gives the C++ code. Every control is named by
+// its index in the form's AllControls(); texts are UTF-8; colours are TColor values (0x00BBGGRR).
+#pragma once
+
+#include <cstddef>
+
+#include "platform/colors.h"
+
+namespace plat::web {
+// The caption of the error box's one button.
+inline constexpr const char* ErrorBoxButton = "OK";
+}  // namespace plat::web
+
+extern "C" {
+
+// The window and its controls.
+void plimsa_web_form(const char* caption, plat::TColor color);
+void plimsa_web_panel(int id, int parent);
+void plimsa_web_image(int id, int parent);
+void plimsa_web_button(int id, int parent);
+void plimsa_web_radio_group(int id, int parent, const char* caption, const char* items, int columns, int checked);
+void plimsa_web_label(int id, int parent);
+void plimsa_web_font(int id, const char* family, int height);
+void plimsa_web_bounds(int id, int left, int top, int width, int height);
+// A caption in three parts: the accelerator letter, underlined, stands between the other two. captionTop places a
+// label's caption within the label.
+void plimsa_web_caption(int id, const char* before, const char* accelerator, const char* after, int captionTop);
+void plimsa_web_color(int id, plat::TColor color);
+void plimsa_web_item_index(int id, int index);
+void plimsa_web_focus(int id);
+void plimsa_web_client_size(int width, int height);
+void plimsa_web_show();
+void plimsa_web_closed();
+// The height of a line of text in a font, in CSS pixels: its ascent plus descent.
+int plimsa_web_text_height(const char* family, int height);
+
+// The modal error box, with its one button.
+void plimsa_web_error(const char* caption, const char* message, const char* button);
+
+// The board image's bitmap and the drawing on it. Coordinates are logical pixels.
+void plimsa_web_bitmap(int id, int width, int height);
+void plimsa_web_canvas_font(const char* family, int height);
+void plimsa_web_text_out(int x, int y, const char* text, std::size_t length, plat::TColor color, plat::TColor brush);
+void plimsa_web_rectangle(int left, int top, int right, int bottom, plat::TColor brush);
+}

@@ -1,0 +1,308 @@
+// The web back end's host and the entry points the page's script calls.
+#include "platform/web/webhost.h"
+
+#include <emscripten/emscripten.h>
+
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "platform/application.h"
+#include "platform/web/bridge.h"
+
+namespace plat::web {
+
+namespace {
+
+WebHost* current = nullptr;
+
+// A button caption split round its accelerator letter, with the "&" that marks it dropped: the page underlines the
+// letter itself.
+struct SplitCaption {
+    std::string Before, Accelerator, After;
+};
+
+SplitCaption SplitAtAccelerator(const TButton& button)
+{
+    const std::string shown = button.ShownCaption();
+    const std::size_t mark = button.Caption().find('&');
+    if (button.Accelerator() == 0 || mark == std::string::npos)
+        return {shown, {}, {}};
+    return {shown.substr(0, mark), shown.substr(mark, 1), shown.substr(mark + 1)};
+}
+
+// The code point of a text of exactly one UTF-8 character, else 0.
+char32_t SingleCharacter(std::string_view text)
+{
+    if (text.empty())
+        return 0;
+    const auto lead = static_cast<unsigned char>(text[0]);
+    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    if (text.size() != length)
+        return 0;
+    char32_t c = length == 1 ? lead : lead & (0x7F >> length);
+    for (std::size_t i = 1; i < length; ++i)
+        c = (c << 6) | (static_cast<unsigned char>(text[i]) & 0x3F);
+    return c;
+}
+
+}  // namespace
+
+// Keeps a control's element showing the component's state.
+class WebHost::ControlPeer : public TControlPeer {
+public:
+    ControlPeer(TControl& control, int id) : control_(control), id_(id) {}
+
+    void BoundsChanged() override
+    {
+        const TRect& r = control_.BoundsRect();
+        plimsa_web_bounds(id_, r.Left, r.Top, r.Width, r.Height);
+        // A label centres its caption in its height.
+        if (control_.Kind() == TControlKind::Label)
+            CaptionChanged();
+    }
+
+    void CaptionChanged() override
+    {
+        switch (control_.Kind()) {
+        case TControlKind::Button: {
+            const SplitCaption caption = SplitAtAccelerator(static_cast<const TButton&>(control_));
+            plimsa_web_caption(id_, caption.Before.c_str(), caption.Accelerator.c_str(), caption.After.c_str(), 0);
+            break;
+        }
+        case TControlKind::Label:
+            plimsa_web_caption(id_, control_.Caption().c_str(), "", "",
+                               static_cast<const TLabel&>(control_).CaptionTop(TextHeight()));
+            break;
+        default:
+            break;
+        }
+    }
+
+    void ColorChanged() override { plimsa_web_color(id_, control_.Color()); }
+
+    void ItemIndexChanged() override
+    {
+        plimsa_web_item_index(id_, static_cast<const TRadioGroup&>(control_).ItemIndex());
+    }
+
+private:
+    // The height of the control's text in its font, asked of the page once.
+    int TextHeight()
+    {
+        if (textHeight_ < 0)
+            textHeight_ = plimsa_web_text_height(CssFamily(control_.Font()).c_str(), control_.Font().Height);
+        return textHeight_;
+    }
+
+    TControl& control_;
+    int id_;
+    int textHeight_ = -1;
+};
+
+TShiftState ShiftState(bool shift, bool alt, bool ctrl)
+{
+    return (shift ? ssShift : 0) | (alt ? ssAlt : 0) | (ctrl ? ssCtrl : 0);
+}
+
+TKeyPress TranslateKey(std::string_view key, std::string_view code, TShiftState shift)
+{
+    static constexpr std::pair<std::string_view, TKey> named[] = {
+        {"Tab", TKey::Tab},          {"ArrowLeft", TKey::Left}, {"ArrowRight", TKey::Right}, {"ArrowUp", TKey::Up},
+        {"ArrowDown", TKey::Down},   {" ", TKey::Space},        {"Enter", TKey::Enter},
+    };
+    for (const auto& [name, value] : named)
+        if (key == name)
+            return {value, 0, shift};
+    // With Alt held some layouts type another character than the key's letter: the physical key tells the letter.
+    if ((shift & ssAlt) && code.size() == 4 && code.substr(0, 3) == "Key")
+        return {TKey::Character, static_cast<char32_t>(code[3]), shift};
+    const char32_t typed = SingleCharacter(key);
+    if (typed != 0)
+        return {TKey::Character, typed, shift};
+    return {TKey::Other, 0, shift};
+}
+
+WebHost::WebHost() { current = this; }
+
+WebHost::~WebHost()
+{
+    if (current == this)
+        current = nullptr;
+}
+
+WebHost* WebHost::Current() { return current; }
+
+int WebHost::IdOf(const TControl* control) const
+{
+    const auto& all = form_->AllControls();
+    for (std::size_t i = 0; i < all.size(); ++i)
+        if (all[i].get() == control)
+            return static_cast<int>(i);
+    return -1;
+}
+
+TControl* WebHost::ControlAt(int id) const
+{
+    const auto& all = form_->AllControls();
+    return id >= 0 && static_cast<std::size_t>(id) < all.size() ? all[static_cast<std::size_t>(id)].get() : nullptr;
+}
+
+void WebHost::Realize(TForm& form)
+{
+    form_ = &form;
+    form.SetPeer(this);
+    plimsa_web_form(form.Caption().c_str(), form.Color());
+    const auto& all = form.AllControls();
+    for (std::size_t i = 0; i < all.size(); ++i)
+        MakeWidget(*all[i], static_cast<int>(i));
+    ClientSizeChanged();
+}
+
+void WebHost::MakeWidget(TControl& control, int id)
+{
+    const int parent = IdOf(control.Parent());
+    switch (control.Kind()) {
+    case TControlKind::Panel:
+        plimsa_web_panel(id, parent);
+        break;
+    case TControlKind::Image:
+        plimsa_web_image(id, parent);
+        image_ = static_cast<TImage*>(&control);
+        canvas_ = std::make_unique<WebCanvas>(id, [image = image_] { return TSize{image->Width(), image->Height()}; });
+        image_->SetCanvas(canvas_.get());
+        break;
+    case TControlKind::Button:
+        plimsa_web_button(id, parent);
+        break;
+    case TControlKind::RadioGroup: {
+        const auto& group = static_cast<const TRadioGroup&>(control);
+        std::string items;
+        for (const std::string& item : group.Items())
+            items += (items.empty() ? "" : "\n") + item;
+        plimsa_web_radio_group(id, parent, group.Caption().c_str(), items.c_str(), group.Columns(),
+                               group.ItemIndex());
+        break;
+    }
+    case TControlKind::Label:
+        plimsa_web_label(id, parent);
+        break;
+    }
+    if (control.Kind() != TControlKind::Panel && control.Kind() != TControlKind::Image)
+        plimsa_web_font(id, CssFamily(control.Font()).c_str(), control.Font().Height);
+
+    auto peer = std::make_unique<ControlPeer>(control, id);
+    control.SetPeer(peer.get());
+    peer->BoundsChanged();
+    peer->CaptionChanged();
+    peer->ColorChanged();
+    peers_.push_back(std::move(peer));
+}
+
+void WebHost::Show()
+{
+    form_->SetFocus(form_->FirstTabStop());
+    plimsa_web_show();
+}
+
+void WebHost::ClientSizeChanged()
+{
+    plimsa_web_client_size(form_->ClientSize().Width, form_->ClientSize().Height);
+}
+
+void WebHost::FocusControl(TControl& control) { plimsa_web_focus(IdOf(&control)); }
+
+void WebHost::Closed() { plimsa_web_closed(); }
+
+void WebHost::Click(int id)
+{
+    TControl* control = ControlAt(id);
+    if (!control || control->Kind() != TControlKind::Button)
+        return;
+    TApplication::Dispatch([&] { static_cast<TButton*>(control)->Click(); });
+}
+
+void WebHost::MouseDown(int button, TShiftState shift, int x, int y, int clicks)
+{
+    if (!image_)
+        return;
+    const TMouseButton pressed = button == 0 ? TMouseButton::mbLeft
+                                 : button == 1 ? TMouseButton::mbMiddle
+                                               : TMouseButton::mbRight;
+    shift |= pressed == TMouseButton::mbLeft ? ssLeft : pressed == TMouseButton::mbMiddle ? ssMiddle : ssRight;
+    // Every second press of a quick series of left presses is a double-click, the way the desktop counts them: the
+    // third press is a plain one again.
+    if (pressed == TMouseButton::mbLeft && clicks >= 2 && clicks % 2 == 0)
+        TApplication::Dispatch([&] { image_->DoubleClick(shift, x, y); });
+    else
+        TApplication::Dispatch([&] { image_->MouseDown(pressed, shift | (clicks >= 2 ? ssDouble : 0), x, y); });
+}
+
+bool WebHost::Key(const TKeyPress& key)
+{
+    bool used = false;
+    TApplication::Dispatch([&] { used = form_->KeyDown(key); });
+    return used;
+}
+
+void WebHost::ItemClicked(int id, int index)
+{
+    TControl* control = ControlAt(id);
+    if (!control || control->Kind() != TControlKind::RadioGroup)
+        return;
+    form_->FocusChanged(control);
+    static_cast<TRadioGroup*>(control)->ItemClicked(index);
+}
+
+void WebHost::FocusChanged(int id) { form_->FocusChanged(ControlAt(id)); }
+
+void WebHost::Resize(int width, int height)
+{
+    form_->Resized(width, height);
+    ClientSizeChanged();
+}
+
+}  // namespace plat::web
+
+// ---- Entry points for the page's script ----
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void plimsa_web_click(int id)
+{
+    if (auto* host = plat::web::WebHost::Current())
+        host->Click(id);
+}
+
+// A press of the mouse button the browser numbers button (0 left, 1 middle, 2 right) at pixel (x, y) of the image;
+// clicks is the browser's count of presses in quick succession.
+EMSCRIPTEN_KEEPALIVE void plimsa_web_mouse_down(int button, int shift, int alt, int ctrl, int x, int y, int clicks)
+{
+    if (auto* host = plat::web::WebHost::Current())
+        host->MouseDown(button, plat::web::ShiftState(shift, alt, ctrl), x, y, clicks);
+}
+
+// A key pressed in the page, named as the browser names it: key is the key's value ("Tab", "ArrowLeft", "b", "B"),
+// code the physical key ("KeyB"). Returns whether the form used it, so that the page keeps the browser from acting
+// on it too.
+EMSCRIPTEN_KEEPALIVE int plimsa_web_key(const char* key, const char* code, int shift, int alt, int ctrl)
+{
+    auto* host = plat::web::WebHost::Current();
+    if (!host)
+        return 0;
+    return host->Key(plat::web::TranslateKey(key, code, plat::web::ShiftState(shift, alt, ctrl))) ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE void plimsa_web_item_clicked(int id, int index)
+{
+    if (auto* host = plat::web::WebHost::Current())
+        host->ItemClicked(id, index);
+}
+
+EMSCRIPTEN_KEEPALIVE void plimsa_web_focus_changed(int id)
+{
+    if (auto* host = plat::web::WebHost::Current())
+        host->FocusChanged(id);
+}
+
+}  // extern "C"

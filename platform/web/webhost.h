@@ -1,0 +1,62 @@
+// The web back end's host: it builds the page's elements for a form, keeps them showing the components' state, and
+// delivers the page's events to the components. The page's script calls the exported plimsa_web_* entry points;
+// each runs its event through TApplication::Dispatch, the one place where a run-time error is caught.
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "platform/forms.h"
+#include "platform/web/webcanvas.h"
+
+namespace plat::web {
+
+// The modifier keys of a browser event.
+TShiftState ShiftState(bool shift, bool alt, bool ctrl);
+// A key as the browser names it (KeyboardEvent's key and code) in the form's terms.
+TKeyPress TranslateKey(std::string_view key, std::string_view code, TShiftState shift);
+
+class WebHost : public TFormHost, public TFormPeer {
+public:
+    WebHost();
+    ~WebHost() override;
+    WebHost(const WebHost&) = delete;
+    WebHost& operator=(const WebHost&) = delete;
+
+    // The host of the page's form; the entry points reach the form through it.
+    static WebHost* Current();
+
+    void Realize(TForm& form) override;
+    // Shows the window with the focus on its first tab stop.
+    void Show();
+
+    // Events from the page, by control index. Each goes through the application's dispatch.
+    void Click(int id);
+    // A press of button 0 (left), 1 (middle) or 2 (right) at (x, y) of the image; clicks counts the presses in
+    // quick succession, as the browser counts them.
+    void MouseDown(int button, TShiftState shift, int x, int y, int clicks);
+    bool Key(const TKeyPress& key);
+    void ItemClicked(int id, int index);
+    void FocusChanged(int id);
+    // The window's client area takes a new size, as when the user resizes a window.
+    void Resize(int width, int height);
+
+    // TFormPeer
+    void ClientSizeChanged() override;
+    void FocusControl(TControl& control) override;
+    void Closed() override;
+
+private:
+    class ControlPeer;
+    int IdOf(const TControl* control) const;
+    TControl* ControlAt(int id) const;
+    void MakeWidget(TControl& control, int id);
+
+    TForm* form_ = nullptr;
+    TImage* image_ = nullptr;
+    std::unique_ptr<WebCanvas> canvas_;
+    std::vector<std::unique_ptr<ControlPeer>> peers_;
+};
+
+}  // namespace plat::web

@@ -1,0 +1,357 @@
+// The page's widgets: the elements that stand for the form and its controls, the board's canvas, the error box, and
+// the listeners that hand the page's events to the C++ host (the exported plimsa_web_* entry points). A library of
+// the web back end: the C++ side calls the functions below; each control is named by its index in the form.
+
+var PlimsaWidgets = {
+  $Plimsa__deps: ['$withStackSave'],
+  $Plimsa: {
+    // The window's element and each control's, by index.
+    window: null,
+    elements: [],
+    // Logical sizes of the controls, for mapping presses from the screen.
+    sizes: [],
+    // The board's bitmap: the canvas, its context and its device pixel ratio.
+    canvas: null,
+    context: null,
+    ratio: 1,
+    // The board font: CSS font, pixel height of the character cell, ascent, and the opaque text boxes drawn so far.
+    boardFont: null,
+    tiles: null,
+    errors: [],
+
+    css: function (color) {
+      // TColor is 0x00BBGGRR.
+      var r = color & 0xff, g = (color >> 8) & 0xff, b = (color >> 16) & 0xff;
+      return 'rgb(' + r + ',' + g + ',' + b + ')';
+    },
+
+    // Ascent and descent of a font family, per pixel of font size, as the browser lays out its text.
+    metrics: function (family) {
+      var probe = 100;
+      var context = document.createElement('canvas').getContext('2d');
+      context.font = probe + 'px ' + family;
+      var m = context.measureText('\u500b');
+      return {ascent: m.fontBoundingBoxAscent / probe, descent: m.fontBoundingBoxDescent / probe};
+    },
+
+    // The CSS font size for a design height: a negative height is the character height itself; a positive one the
+    // whole character cell, ascent plus descent.
+    fontSize: function (family, height) {
+      if (height < 0) return -height;
+      var m = Plimsa.metrics(family);
+      return height / (m.ascent + m.descent);
+    },
+
+    make: function (id, parent, tag, className) {
+      var element = document.createElement(tag);
+      element.className = className;
+      element.dataset.control = id;
+      (parent >= 0 ? Plimsa.elements[parent] : Plimsa.window).appendChild(element);
+      Plimsa.elements[id] = element;
+      return element;
+    },
+
+    // The control an element belongs to, or -1.
+    controlOf: function (element) {
+      var owner = element && element.closest ? element.closest('[data-control]') : null;
+      return owner ? Number(owner.dataset.control) : -1;
+    },
+
+    listen: function () {
+      var win = Plimsa.window;
+      // A press on anything but a control keeps the focus where it is, as on the desktop, where the panel and the
+      // image take no focus.
+      win.addEventListener('mousedown', function (e) {
+        var target = e.target;
+        if (!(target instanceof HTMLButtonElement) && !(target instanceof HTMLInputElement) && !target.closest('label'))
+          e.preventDefault();
+      });
+      win.addEventListener('focusin', function (e) {
+        _plimsa_web_focus_changed(Plimsa.controlOf(e.target));
+      });
+      document.addEventListener('keydown', Plimsa.keyDown, true);
+      // A button pressed by Space clicks on the key's release; the form has clicked it on the press already.
+      document.addEventListener('keyup', function (e) {
+        if (e.key === ' ' && e.target instanceof HTMLButtonElement) e.preventDefault();
+      }, true);
+    },
+
+    keyDown: function (e) {
+      if (e.metaKey || e.isComposing || Plimsa.errorBox && Plimsa.errorBox.open || !Plimsa.window.isConnected)
+        return;
+      var used = withStackSave(function () {
+        return _plimsa_web_key(allocateUTF8OnStack(e.key), allocateUTF8OnStack(e.code), e.shiftKey, e.altKey,
+                               e.ctrlKey);
+      });
+      if (used) {
+        e.preventDefault();
+        e.stopPropagation();
+      }
+    },
+
+    // Draws text opaquely: its box is filled with the brush and the text written in its colour. Every box is at
+    // least as wide as a fixed-pitch Japanese face makes it (a full-width character as wide as the cell is high, a
+    // Latin one half that), so that a face with narrower glyphs still covers each cell of the board whole; the text
+    // is centred in a box wider than itself.
+    tile: function (text, color, brush) {
+      var key = text + '\n' + color + '\n' + brush;
+      var tile = Plimsa.tiles.get(key);
+      if (tile) return tile;
+      var font = Plimsa.boardFont, ratio = Plimsa.ratio;
+      var measure = Plimsa.context;
+      measure.font = font.css;
+      var width = measure.measureText(text).width;
+      var least = 0;
+      for (var c of text) least += c.codePointAt(0) >= 0x2000 ? font.cell : font.cell / 2;
+      var box = Math.max(Math.round(width), Math.round(least));
+      tile = document.createElement('canvas');
+      tile.width = Math.round(box * ratio);
+      tile.height = Math.round(font.cell * ratio);
+      var context = tile.getContext('2d');
+      context.scale(ratio, ratio);
+      context.fillStyle = Plimsa.css(brush);
+      context.fillRect(0, 0, box, font.cell);
+      context.font = font.css;
+      context.fillStyle = Plimsa.css(color);
+      context.textBaseline = 'alphabetic';
+      context.fillText(text, (box - width) / 2, font.ascent);
+      Plimsa.tiles.set(key, tile);
+      return tile;
+    },
+
+    // The modal error box: the caption on its title bar, a stop sign, the message, one OK button. A second error
+    // while one is shown waits for the first to be closed.
+    showError: function (caption, message, button) {
+      var box = Plimsa.errorBox;
+      if (!box) {
+        box = Plimsa.errorBox = document.createElement('dialog');
+        box.className = 'error-box';
+        box.innerHTML = '<div class="title"></div><div class="body"><svg class="stop" viewBox="0 0 32 32" ' +
+          'aria-hidden="true"><circle cx="16" cy="16" r="15" fill="#d42a1d" stroke="#9c1b12"/>' +
+          '<path d="M10 10 22 22M22 10 10 22" stroke="#fff" stroke-width="3.5" stroke-linecap="round"/></svg>' +
+          '<p class="message"></p></div><div class="buttons"><button type="button" class="ok"></button></div>';
+        box.querySelector('.ok').addEventListener('click', function () { box.close(); });
+        box.addEventListener('close', function () {
+          Plimsa.errors.shift();
+          if (Plimsa.errors.length) Plimsa.openError();
+        });
+        document.body.appendChild(box);
+      }
+      Plimsa.errors.push({caption: caption, message: message, button: button});
+      if (!box.open) Plimsa.openError();
+    },
+
+    openError: function () {
+      var box = Plimsa.errorBox, error = Plimsa.errors[0];
+      box.querySelector('.title').textContent = error.caption;
+      box.querySelector('.message').textContent = error.message;
+      box.querySelector('.ok').textContent = error.button;
+      box.setAttribute('aria-label', error.caption);
+      box.showModal();
+      box.querySelector('.ok').focus();
+    },
+  },
+
+  plimsa_web_form__deps: ['$Plimsa'],
+  plimsa_web_form: function (caption, color) {
+    document.title = UTF8ToString(caption);
+    document.body.style.background = Plimsa.css(color);
+    var win = Plimsa.window = document.createElement('div');
+    win.className = 'plimsa-window';
+    win.style.background = Plimsa.css(color);
+    win.hidden = true;
+    document.body.appendChild(win);
+    Plimsa.listen();
+  },
+
+  plimsa_web_panel__deps: ['$Plimsa'],
+  plimsa_web_panel: function (id, parent) {
+    Plimsa.make(id, parent, 'div', 'panel');
+  },
+
+  plimsa_web_image__deps: ['$Plimsa'],
+  plimsa_web_image: function (id, parent) {
+    var image = Plimsa.make(id, parent, 'div', 'image');
+    image.addEventListener('mousedown', function (e) {
+      e.preventDefault();
+      if (e.button > 2) return;
+      // Logical pixels of the image, however the page is zoomed or scaled.
+      var r = image.getBoundingClientRect(), size = Plimsa.sizes[id];
+      var x = Math.floor((e.clientX - r.left) * size.width / r.width);
+      var y = Math.floor((e.clientY - r.top) * size.height / r.height);
+      _plimsa_web_mouse_down(e.button, e.shiftKey, e.altKey, e.ctrlKey, x, y, e.detail);
+    });
+    image.addEventListener('contextmenu', function (e) { e.preventDefault(); });
+  },
+
+  plimsa_web_button__deps: ['$Plimsa'],
+  plimsa_web_button: function (id, parent) {
+    var button = Plimsa.make(id, parent, 'button', 'button');
+    button.type = 'button';
+    button.addEventListener('click', function () { _plimsa_web_click(id); });
+  },
+
+  plimsa_web_radio_group__deps: ['$Plimsa'],
+  plimsa_web_radio_group: function (id, parent, caption, items, columns, checked) {
+    var group = Plimsa.make(id, parent, 'fieldset', 'radio-group');
+    var legend = document.createElement('legend');
+    legend.textContent = UTF8ToString(caption);
+    group.appendChild(legend);
+    var grid = document.createElement('div');
+    grid.className = 'items';
+    grid.style.gridTemplateColumns = 'repeat(' + columns + ', 1fr)';
+    group.appendChild(grid);
+    UTF8ToString(items).split('\n').forEach(function (text, index) {
+      var label = document.createElement('label');
+      var input = document.createElement('input');
+      input.type = 'radio';
+      input.name = 'group' + id;
+      input.checked = index === checked;
+      input.addEventListener('change', function () {
+        if (input.checked) _plimsa_web_item_clicked(id, index);
+      });
+      label.appendChild(input);
+      label.appendChild(document.createTextNode(text));
+      grid.appendChild(label);
+    });
+  },
+
+  plimsa_web_label__deps: ['$Plimsa'],
+  plimsa_web_label: function (id, parent) {
+    var label = Plimsa.make(id, parent, 'div', 'label');
+    label.appendChild(document.createElement('span'));
+  },
+
+  plimsa_web_font__deps: ['$Plimsa'],
+  plimsa_web_font: function (id, family, height) {
+    var element = Plimsa.elements[id], css = UTF8ToString(family);
+    element.style.fontFamily = css;
+    element.style.fontSize = Plimsa.fontSize(css, height) + 'px';
+  },
+
+  plimsa_web_bounds__deps: ['$Plimsa'],
+  plimsa_web_bounds: function (id, left, top, width, height) {
+    var style = Plimsa.elements[id].style;
+    style.left = left + 'px';
+    style.top = top + 'px';
+    style.width = width + 'px';
+    style.height = height + 'px';
+    Plimsa.sizes[id] = {width: width, height: height};
+  },
+
+  plimsa_web_caption__deps: ['$Plimsa'],
+  plimsa_web_caption: function (id, before, accelerator, after, captionTop) {
+    var element = Plimsa.elements[id];
+    if (element instanceof HTMLButtonElement) {
+      var letter = document.createElement('u');
+      letter.textContent = UTF8ToString(accelerator);
+      element.replaceChildren(UTF8ToString(before), letter, UTF8ToString(after));
+    } else {
+      var text = element.firstChild;
+      text.textContent = UTF8ToString(before);
+      text.style.top = captionTop + 'px';
+    }
+  },
+
+  plimsa_web_color__deps: ['$Plimsa'],
+  plimsa_web_color: function (id, color) {
+    Plimsa.elements[id].style.backgroundColor = Plimsa.css(color);
+  },
+
+  plimsa_web_item_index__deps: ['$Plimsa'],
+  plimsa_web_item_index: function (id, index) {
+    var inputs = Plimsa.elements[id].querySelectorAll('input');
+    for (var i = 0; i < inputs.length; i++) inputs[i].checked = i === index;
+  },
+
+  plimsa_web_focus__deps: ['$Plimsa'],
+  plimsa_web_focus: function (id) {
+    var element = Plimsa.elements[id];
+    if (!element) return;
+    if (element instanceof HTMLFieldSetElement)
+      element = element.querySelector('input:checked') || element.querySelector('input');
+    element.focus();
+  },
+
+  plimsa_web_client_size__deps: ['$Plimsa'],
+  plimsa_web_client_size: function (width, height) {
+    Plimsa.window.style.width = width + 'px';
+    Plimsa.window.style.height = height + 'px';
+  },
+
+  plimsa_web_show__deps: ['$Plimsa'],
+  plimsa_web_show: function () {
+    Plimsa.window.hidden = false;
+    performance.mark('plimsa-shown');
+  },
+
+  plimsa_web_closed__deps: ['$Plimsa'],
+  plimsa_web_closed: function () {
+    // A page cannot close its own tab: the window goes, the page stays in the form's colour.
+    Plimsa.window.remove();
+  },
+
+  plimsa_web_text_height__deps: ['$Plimsa'],
+  plimsa_web_text_height: function (family, height) {
+    if (height > 0) return height;
+    var css = UTF8ToString(family), m = Plimsa.metrics(css);
+    return Math.round(-height * (m.ascent + m.descent));
+  },
+
+  plimsa_web_error__deps: ['$Plimsa'],
+  plimsa_web_error: function (caption, message, button) {
+    Plimsa.showError(UTF8ToString(caption), UTF8ToString(message), UTF8ToString(button));
+  },
+
+  plimsa_web_bitmap__deps: ['$Plimsa'],
+  plimsa_web_bitmap: function (id, width, height) {
+    // The bitmap holds the screen's own pixels: ratio times the logical size, shown at the logical size.
+    var ratio = Plimsa.ratio = window.devicePixelRatio || 1;
+    var canvas = Plimsa.canvas = document.createElement('canvas');
+    canvas.width = Math.round(width * ratio);
+    canvas.height = Math.round(height * ratio);
+    canvas.style.width = width + 'px';
+    canvas.style.height = height + 'px';
+    Plimsa.elements[id].appendChild(canvas);
+    var context = Plimsa.context = canvas.getContext('2d', {alpha: false});
+    context.imageSmoothingEnabled = false;
+    context.fillStyle = '#fff';
+    context.fillRect(0, 0, canvas.width, canvas.height);
+  },
+
+  plimsa_web_canvas_font__deps: ['$Plimsa'],
+  plimsa_web_canvas_font: function (family, height) {
+    var css = UTF8ToString(family), m = Plimsa.metrics(css), size = Plimsa.fontSize(css, height);
+    Plimsa.boardFont = {
+      css: size + 'px ' + css,
+      cell: height > 0 ? height : Math.round(size * (m.ascent + m.descent)),
+      ascent: size * m.ascent,
+    };
+    Plimsa.tiles = new Map();
+  },
+
+  plimsa_web_text_out__deps: ['$Plimsa'],
+  plimsa_web_text_out: function (x, y, text, length, color, brush) {
+    var tile = Plimsa.tile(UTF8ToString(text, length), color, brush);
+    Plimsa.context.drawImage(tile, Math.round(x * Plimsa.ratio), Math.round(y * Plimsa.ratio));
+  },
+
+  plimsa_web_rectangle__deps: ['$Plimsa'],
+  plimsa_web_rectangle: function (left, top, right, bottom, brush) {
+    // In device pixels, rounded like the text boxes' corners, so that fill, outline and text meet exactly; the
+    // one-pixel pen spans as many device pixels as a logical pixel.
+    var ratio = Plimsa.ratio, context = Plimsa.context;
+    var x = Math.round(left * ratio), y = Math.round(top * ratio);
+    var w = Math.round(right * ratio) - x, h = Math.round(bottom * ratio) - y;
+    var pen = Math.max(Math.round(ratio), 1);
+    context.fillStyle = Plimsa.css(brush);
+    context.fillRect(x, y, w, h);
+    context.fillStyle = '#000';
+    context.fillRect(x, y, w, pen);
+    context.fillRect(x, y + h - pen, w, pen);
+    context.fillRect(x, y, pen, h);
+    context.fillRect(x + w - pen, y, pen, h);
+  },
+};
+
+mergeInto(LibraryManager.library, PlimsaWidgets);
