@@ -99,8 +99,6 @@ public:
     bool PickGroup();
     void TakeGroup();
 
-    plat::Canvas& Canvas() { return canvas_; }
-
 private:
     plat::Canvas& canvas_;
     plat::RandomSource& random_;
