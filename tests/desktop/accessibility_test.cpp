@@ -76,22 +76,22 @@ TEST_F(AccessibilityTest, EveryControlIsNamedByItsCaptionWithoutTheAmpersand)
         QAccessible::Role role;
     };
     const Row table[] = {
-        {form.get(), "ゲーム　プリムサ", QAccessible::NoRole},
-        {form->Image, "盤面", QAccessible::NoRole},
-        {form->PanelMain, "操作パネル", QAccessible::NoRole},
-        {form->RadioGroupSize, "サイズ", QAccessible::Grouping},
-        {form->RadioGroupSize->Item(0), "大", QAccessible::RadioButton},
-        {form->RadioGroupSize->Item(2), "小", QAccessible::RadioButton},
-        {form->RadioGroupMark, "マーク数", QAccessible::Grouping},
-        {form->RadioGroupMark->Item(1), "４", QAccessible::RadioButton},
-        {form->RadioGroupIkko, "１つだけ", QAccessible::Grouping},
-        {form->RadioGroupIkko->Item(1), "取れない", QAccessible::RadioButton},
-        {form->ButtonBegin, "開始　B", QAccessible::Button},
-        {form->ButtonPick, "取る P", QAccessible::Button},
-        {form->ButtonClose, "終了 X", QAccessible::Button},
-        {form->LabelCount, "個", QAccessible::StaticText},
-        {form->LabelTen, "点", QAccessible::StaticText},
-        {form->LabelTotal, "点", QAccessible::StaticText},
+        {Window(), "ゲーム　プリムサ", QAccessible::NoRole},
+        {Image(), "盤面", QAccessible::NoRole},
+        {WidgetOf(form->PanelMain), "操作パネル", QAccessible::NoRole},
+        {Group(form->RadioGroupSize), "サイズ", QAccessible::Grouping},
+        {Group(form->RadioGroupSize)->Item(0), "大", QAccessible::RadioButton},
+        {Group(form->RadioGroupSize)->Item(2), "小", QAccessible::RadioButton},
+        {Group(form->RadioGroupMark), "マーク数", QAccessible::Grouping},
+        {Group(form->RadioGroupMark)->Item(1), "４", QAccessible::RadioButton},
+        {Group(form->RadioGroupIkko), "１つだけ", QAccessible::Grouping},
+        {Group(form->RadioGroupIkko)->Item(1), "取れない", QAccessible::RadioButton},
+        {Button(form->ButtonBegin), "開始　B", QAccessible::Button},
+        {Button(form->ButtonPick), "取る P", QAccessible::Button},
+        {Button(form->ButtonClose), "終了 X", QAccessible::Button},
+        {Label(form->LabelCount), "個", QAccessible::StaticText},
+        {Label(form->LabelTen), "点", QAccessible::StaticText},
+        {Label(form->LabelTotal), "点", QAccessible::StaticText},
     };
     for (const Row& row : table) {
         SCOPED_TRACE(row.control->objectName().toStdString());
@@ -104,15 +104,16 @@ TEST_F(AccessibilityTest, EveryControlIsNamedByItsCaptionWithoutTheAmpersand)
     }
 
     // Nothing in the window is left without a name, whatever the table above forgets.
-    for (QWidget* control : form->findChildren<QWidget*>())
+    for (QWidget* control : Window()->findChildren<QWidget*>())
         EXPECT_FALSE(NameOf(control).isEmpty()) << control->metaObject()->className() << " "
                                                 << control->objectName().toStdString();
 }
 
 TEST_F(AccessibilityTest, BoardAndLabelsSayWhatTheyShow)
 {
-    for (QWidget* control : {static_cast<QWidget*>(form->Image), static_cast<QWidget*>(form->LabelCount),
-                             static_cast<QWidget*>(form->LabelTen), static_cast<QWidget*>(form->LabelTotal)}) {
+    const std::vector<QWidget*> described = {Image(), Label(form->LabelCount), Label(form->LabelTen),
+                                             Label(form->LabelTotal)};
+    for (QWidget* control : described) {
         QAccessibleInterface* face = Accessible(control);
         ASSERT_NE(face, nullptr);
         EXPECT_FALSE(face->text(QAccessible::Description).isEmpty()) << control->objectName().toStdString();
@@ -125,21 +126,24 @@ TEST_F(AccessibilityTest, LabelsReadTheirCurrentCaptionAndAnnounceEveryChange)
     notices.clear();
 
     PressCell(5, Bottom);
-    EXPECT_EQ(NameOf(form->LabelCount), "3個");
-    EXPECT_EQ(NameOf(form->LabelTen), "4点");
-    EXPECT_EQ(NameChangesOf(form->LabelCount), 1);
-    EXPECT_EQ(NameChangesOf(form->LabelTen), 1);
-    EXPECT_EQ(NameChangesOf(form->LabelTotal), 0);
+    plat::Label* count = Label(form->LabelCount);
+    plat::Label* price = Label(form->LabelTen);
+    plat::Label* total = Label(form->LabelTotal);
+    EXPECT_EQ(NameOf(count), "3個");
+    EXPECT_EQ(NameOf(price), "4点");
+    EXPECT_EQ(NameChangesOf(count), 1);
+    EXPECT_EQ(NameChangesOf(price), 1);
+    EXPECT_EQ(NameChangesOf(total), 0);
 
     Type(Qt::Key_P);
-    EXPECT_EQ(NameOf(form->LabelTotal), "4点");
-    EXPECT_EQ(NameChangesOf(form->LabelTotal), 1);
+    EXPECT_EQ(NameOf(total), "4点");
+    EXPECT_EQ(NameChangesOf(total), 1);
 
     // The same caption again changes nothing and announces nothing.
     Type(Qt::Key_B);
     Type(Qt::Key_B);
-    EXPECT_EQ(NameOf(form->LabelTotal), "0点");
-    EXPECT_EQ(NameChangesOf(form->LabelTotal), 2);
+    EXPECT_EQ(NameOf(total), "0点");
+    EXPECT_EQ(NameChangesOf(total), 2);
 }
 
 }  // namespace

@@ -96,7 +96,7 @@ protected:
     {
         FormTest::SetUp();
         plain.SetRepertoire(QStringLiteral("★●◆■▲▼"));
-        plain.SetFont(form->Image->Canvas().Font());
+        plain.SetFont(Image()->Canvas().Font());
         reference.Board = Game().Board;
         reference.GameSettings = Game().GameSettings;
         reference.DrawBoard();
@@ -111,14 +111,14 @@ protected:
     }
 
     // What the board image shows, in device pixels.
-    QImage Shown() const { return form->Image->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    QImage Shown() const { return Image()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
     QImage Plain() const { return plain.Image().convertToFormat(QImage::Format_RGB32); }
 
     // A mouse press and release at a device pixel of the window, entering Qt where the screen's events do, as a
     // point in logical pixels: at ratio 2 every other device pixel lies at a logical x.5.
     void PressAtDevicePixel(QPoint pixel)
     {
-        QWindow* window = form->windowHandle();
+        QWindow* window = Window()->windowHandle();
         const QPointF local = QPointF(pixel) / Ratio();
         const QPointF global = window->mapToGlobal(local);
         // Timestamps a second apart, so that no two presses make a double-click.
@@ -138,22 +138,22 @@ protected:
 TEST_F(DensityTest, WindowAndBitmapHoldRatioTimesTheDevicePixels)
 {
     const int r = Ratio();
-    EXPECT_EQ(form->windowHandle()->devicePixelRatio(), r);
-    EXPECT_EQ(form->size(), QSize(97 + 440, 374));
-    EXPECT_EQ(form->grab().toImage().size(), QSize(537 * r, 374 * r));
+    EXPECT_EQ(Window()->windowHandle()->devicePixelRatio(), r);
+    EXPECT_EQ(Window()->size(), QSize(97 + 440, 374));
+    EXPECT_EQ(Window()->grab().toImage().size(), QSize(537 * r, 374 * r));
 
     // The bitmap was made once the ratio was known: device pixels for the screen, logical size for the game.
-    const QImage& bitmap = form->Image->Canvas().Image();
+    const QImage& bitmap = Image()->Canvas().Image();
     EXPECT_EQ(bitmap.devicePixelRatio(), r);
     EXPECT_EQ(bitmap.size(), QSize(440 * r, 374 * r));
-    const plat::TSize logical = form->Image->Canvas().BitmapSize();
+    const plat::TSize logical = Image()->Canvas().BitmapSize();
     EXPECT_EQ(QSize(logical.Width, logical.Height), QSize(440, 374));
 }
 
 TEST_F(DensityTest, BoardImageShowsItsBitmapPixelForPixel)
 {
     PressBoth(8, 8);
-    EXPECT_EQ(Shown(), form->Image->Canvas().Image().convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(Shown(), Image()->Canvas().Image().convertToFormat(QImage::Format_RGB32));
 }
 
 TEST_F(DensityTest, FrameSelectionAndMarksLandOnTheScaledPixels)

@@ -51,11 +51,13 @@ TEST_F(FormTest, FontsHoldTheMarksAndTheCaptionsEvenWithoutTheJapaneseFaces)
         QFont font;
         QString text;
     } fonts[] = {
-        {"board", form->Image->Canvas().QtFont(), Marks},
-        {"form", form->font(),
-         CaptionsOf({form->ButtonBegin, form->ButtonPick, form->ButtonClose, form->LabelCount, form->LabelTen,
-                     form->LabelTotal, form->RadioGroupIkko})},
-        {"settings", form->RadioGroupSize->font(), CaptionsOf({form->RadioGroupSize, form->RadioGroupMark})},
+        {"board", Image()->Canvas().QtFont(), Marks},
+        {"form", Window()->font(),
+         CaptionsOf({Button(form->ButtonBegin), Button(form->ButtonPick), Button(form->ButtonClose),
+                     Label(form->LabelCount), Label(form->LabelTen), Label(form->LabelTotal),
+                     Group(form->RadioGroupIkko)})},
+        {"settings", Group(form->RadioGroupSize)->font(),
+         CaptionsOf({Group(form->RadioGroupSize), Group(form->RadioGroupMark)})},
     };
     for (const auto& f : fonts) {
         SCOPED_TRACE(std::string(f.name) + " font " + f.font.families().join(", ").toStdString());
@@ -72,7 +74,7 @@ TEST_F(FormTest, FontsHoldTheMarksAndTheCaptionsEvenWithoutTheJapaneseFaces)
 
 TEST_F(FormTest, EveryMarkIsDrawnOnTheBoard)
 {
-    const QImage& image = form->Image->Canvas().Image();
+    const QImage& image = Image()->Canvas().Image();
     const int r = static_cast<int>(image.devicePixelRatio());
     for (int mark = 1; mark <= 6; ++mark) {
         SCOPED_TRACE(mark);
