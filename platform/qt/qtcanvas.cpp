@@ -53,7 +53,8 @@ int HalfWidthsOf(char32_t c) { return c < 0x80 || (c >= 0xFF61 && c <= 0xFF9F) ?
 // the same grid.
 int HalfWidthFor(int height) { return height * 5 / 11; }
 
-// Shrinks the font until each of the characters is no wider than its cells.
+// Shrinks the font until each of the characters is no wider than its cells. Spaces leave no ink to cut off, and
+// a Latin face's are wider than half a cell: heeding them would shrink the marks for nothing.
 void FitIntoCells(QFont& font, const QString& characters, int halfWidth)
 {
     const QList<uint> codes = characters.toUcs4();
@@ -61,7 +62,8 @@ void FitIntoCells(QFont& font, const QString& characters, int halfWidth)
         const QFontMetrics metrics(font);
         return std::all_of(codes.begin(), codes.end(), [&](uint c) {
             const char32_t character = c;
-            return metrics.horizontalAdvance(QString::fromUcs4(&character, 1)) <= HalfWidthsOf(c) * halfWidth;
+            return QChar::isSpace(c) ||
+                   metrics.horizontalAdvance(QString::fromUcs4(&character, 1)) <= HalfWidthsOf(c) * halfWidth;
         });
     };
     while (font.pixelSize() > 1 && !fits())
