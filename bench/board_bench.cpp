@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <QSize>
+#include <QString>
 
 #include <benchmark/benchmark.h>
 
@@ -15,10 +16,23 @@ namespace {
 constexpr int LargeSize = 0;  // 大: columns 1..20, rows 1..15
 constexpr int SixMarks = 2;
 
-// A game on the large board, drawing into a canvas of the window's size with the window's board font.
+// Every glyph the board is drawn with, as the window's image tells its canvas.
+QString MarkCharacters()
+{
+    QString glyphs;
+    for (int i = 0; i <= 6; ++i) {
+        const std::string_view glyph = game::MarkTable[i].Glyph;
+        glyphs += QString::fromUtf8(glyph.data(), static_cast<qsizetype>(glyph.size()));
+    }
+    return glyphs;
+}
+
+// A game on the large board, drawing into a canvas set up like the window's board image: its size, its characters
+// and its font.
 struct LargeGame {
     explicit LargeGame(int markIndex, std::uint64_t seed = 1) : random(seed)
     {
+        canvas.SetRepertoire(MarkCharacters());
         canvas.SetFont({"明朝", 22, true});
         game.ApplySettings(LargeSize, markIndex, 0);
         game.NewBoard();
