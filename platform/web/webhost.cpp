@@ -201,8 +201,9 @@ void WebHost::MakeWidget(TControl& control, int id)
 
 void WebHost::Show()
 {
-    form_->SetFocus(form_->FirstTabStop());
+    // A hidden element takes no focus: the window is shown first.
     plimsa_web_show();
+    form_->SetFocus(form_->FirstTabStop());
 }
 
 void WebHost::ClientSizeChanged()

@@ -1,0 +1,118 @@
+// The board as the tests see it: read back from the canvas's pixels, and the game's rules over what was read, to say
+// what the board must show after a press or a take.
+export const Columns = 22;
+export const Rows = 17;
+export const CellWidth = 20;
+export const CellHeight = 22;
+
+// Mark colours, indexed by mark 1..6, as CSS rgb() texts the labels show.
+export const MarkColors = [null, 'rgb(255, 0, 0)', 'rgb(0, 255, 0)', 'rgb(255, 255, 0)', 'rgb(0, 0, 255)',
+                           'rgb(255, 0, 255)', 'rgb(0, 255, 255)'];
+export const Olive = 'rgb(128, 128, 0)';
+
+// The active rectangle of a size setting (0 大, 1 中, 2 小).
+export function activeRect(size) {
+  return {colFirst: 3 * size + 1, colLast: 20 - 3 * size, rowFirst: 2 * size + 1, rowLast: 15 - 2 * size};
+}
+
+// Each cell's mark (0 for none) and its background ('black', 'gray' or 'white'), as board.marks[x][y] and
+// board.grounds[x][y]: in each cell's own pixels, the commonest of the pure mark colours and of the backgrounds.
+export async function readBoard(page) {
+  return page.evaluate(([columns, rows, cellWidth, cellHeight]) => {
+    const canvas = document.querySelector('.image canvas');
+    const ratio = canvas.width / (columns * cellWidth);
+    const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    const marks = {'255,0,0': 1, '0,255,0': 2, '255,255,0': 3, '0,0,255': 4, '255,0,255': 5, '0,255,255': 6};
+    const grounds = {'0,0,0': 'black', '128,128,128': 'gray', '255,255,255': 'white'};
+    const board = {marks: [], grounds: []};
+    for (let x = 0; x < columns; x++) {
+      board.marks.push([]);
+      board.grounds.push([]);
+      for (let y = 0; y < rows; y++) {
+        const counts = new Map();
+        for (let py = Math.round(y * cellHeight * ratio); py < Math.round((y + 1) * cellHeight * ratio); py++) {
+          for (let px = Math.round(x * cellWidth * ratio); px < Math.round((x + 1) * cellWidth * ratio); px++) {
+            const i = (py * canvas.width + px) * 4;
+            const key = `${data[i]},${data[i + 1]},${data[i + 2]}`;
+            counts.set(key, (counts.get(key) || 0) + 1);
+          }
+        }
+        let mark = 0, markCount = 0, ground = null, groundCount = 0;
+        for (const [key, count] of counts) {
+          if (key in marks && count > markCount) [mark, markCount] = [marks[key], count];
+          if (key in grounds && count > groundCount) [ground, groundCount] = [grounds[key], count];
+        }
+        // A mark covers far more than a few stray pixels of its colour.
+        board.marks[x].push(markCount >= 20 * ratio * ratio ? mark : 0);
+        board.grounds[x].push(ground);
+      }
+    }
+    return board;
+  }, [Columns, Rows, CellWidth, CellHeight]);
+}
+
+// The cells of the group at (x, y): same mark, joined edge to edge.
+export function groupAt(marks, x, y) {
+  const mark = marks[x][y];
+  const cells = [];
+  if (mark === 0) return cells;
+  const seen = new Set();
+  const stack = [[x, y]];
+  while (stack.length) {
+    const [cx, cy] = stack.pop();
+    const key = cx * Rows + cy;
+    if (cx < 0 || cx >= Columns || cy < 0 || cy >= Rows || seen.has(key) || marks[cx][cy] !== mark) continue;
+    seen.add(key);
+    cells.push([cx, cy]);
+    stack.push([cx - 1, cy], [cx + 1, cy], [cx, cy - 1], [cx, cy + 1]);
+  }
+  return cells;
+}
+
+export function price(count) {
+  return count === 1 ? -20 : (count - 1) * (count - 1);
+}
+
+// The marks after the group is taken: the cells above fall into the gaps, emptied columns close up to the left.
+export function afterTake(marks, group, rect) {
+  const removed = new Set(group.map(([x, y]) => x * Rows + y));
+  const columns = [];
+  for (let x = rect.colFirst; x <= rect.colLast; x++) {
+    const kept = [];
+    for (let y = rect.rowFirst; y <= rect.rowLast; y++)
+      if (marks[x][y] !== 0 && !removed.has(x * Rows + y)) kept.push(marks[x][y]);
+    if (kept.length) columns.push(kept);
+  }
+  const result = marks.map((column) => column.map(() => 0));
+  columns.forEach((kept, i) => {
+    kept.forEach((mark, j) => { result[rect.colFirst + i][rect.rowLast - kept.length + 1 + j] = mark; });
+  });
+  return result;
+}
+
+// A cell's group of at least min cells, the first found column by column, or null.
+export function findGroup(marks, min, max = Infinity) {
+  for (let x = 0; x < Columns; x++)
+    for (let y = 0; y < Rows; y++) {
+      const group = groupAt(marks, x, y);
+      if (group.length >= min && group.length <= max) return {x, y, group};
+    }
+  return null;
+}
+
+// The page coordinates of a cell's middle, on the board canvas.
+export async function cellPoint(page, x, y) {
+  const box = await page.$eval('.image canvas', (canvas) => {
+    const r = canvas.getBoundingClientRect();
+    return {left: r.left, top: r.top};
+  });
+  return {x: box.left + x * CellWidth + CellWidth / 2, y: box.top + y * CellHeight + CellHeight / 2};
+}
+
+// The three score labels: caption and fill.
+export async function readLabels(page) {
+  return page.$$eval('.label', (labels) => labels.map((label) => ({
+    text: label.textContent,
+    color: getComputedStyle(label).backgroundColor,
+  })));
+}

@@ -1,0 +1,121 @@
+// The game's own page as it opens: the window, the first board, the labels, and what the page may and may not do:
+// its Content-Security-Policy, its requests, its storage. Screenshots at 1x and 2x are saved for the README.
+import {test, before, after} from 'node:test';
+import assert from 'node:assert/strict';
+import {mkdir} from 'node:fs/promises';
+import path from 'node:path';
+
+import {serve, launch, openPage} from './harness.mjs';
+import {readBoard, readLabels, activeRect, Columns, Rows, Olive} from './board.mjs';
+
+const Caption = '\u3000'.repeat(15) + 'ゲーム\u3000プリムサ';
+const PageFiles = ['/', '/plimsa.css', '/plimsa.js', '/plimsa.wasm', '/fonts/plimsa-mincho.woff2',
+                   '/fonts/plimsa-pgothic.woff2'];
+
+let server, browser;
+before(async () => {
+  server = await serve(process.env.PLIMSA_PAGE);
+  browser = await launch();
+});
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+for (const scale of [1, 2]) {
+  test(`opens at ${scale}x with the window, the first 中 board and olive labels`, async () => {
+    const page = await openPage(browser, server.url, scale);
+    assert.equal(await page.title(), Caption);
+    const window = await page.$eval('.plimsa-window', (w) => {
+      const r = w.getBoundingClientRect();
+      return {width: r.width, height: r.height, color: getComputedStyle(w).backgroundColor,
+              page: getComputedStyle(document.body).backgroundColor};
+    });
+    assert.deepEqual(window, {width: 537, height: 374, color: 'rgb(240, 240, 240)', page: 'rgb(240, 240, 240)'});
+    assert.equal(await page.$eval('.image canvas', (c) => `${c.width}x${c.height}`), `${440 * scale}x${374 * scale}`);
+
+    // 中, four marks: the dealt rectangle is grey with a mark in every cell, the rest black.
+    const board = await readBoard(page);
+    const rect = activeRect(1);
+    for (let x = 0; x < Columns; x++)
+      for (let y = 0; y < Rows; y++) {
+        const inside = x >= rect.colFirst && x <= rect.colLast && y >= rect.rowFirst && y <= rect.rowLast;
+        assert.equal(board.grounds[x][y], inside ? 'gray' : 'black', `cell ${x},${y}`);
+        if (inside) assert.ok(board.marks[x][y] >= 1 && board.marks[x][y] <= 4, `mark at ${x},${y}`);
+        else assert.equal(board.marks[x][y], 0, `cell ${x},${y}`);
+      }
+
+    assert.deepEqual(await readLabels(page), [
+      {text: '個\u3000', color: Olive}, {text: '点\u3000', color: Olive}, {text: '点\u3000', color: Olive}]);
+    assert.equal(await page.evaluate(() => document.activeElement.textContent), '開始\u3000B');
+    assert.deepEqual(page.problems, []);
+
+    const folder = process.env.PLIMSA_SCREENSHOTS;
+    await mkdir(folder, {recursive: true});
+    await page.screenshot({path: path.join(folder, `web-${scale}x.png`)});
+    await page.close();
+  });
+}
+
+test('draws the marks and captions in the page\'s own faces', async () => {
+  const page = await openPage(browser, server.url);
+  const faces = await page.evaluate(() => [...document.fonts].filter((f) => f.status === 'loaded').map((f) => f.family));
+  assert.deepEqual(faces.sort(), ['Plimsa Mincho', 'Plimsa PGothic']);
+  await page.close();
+});
+
+test('runs under its Content-Security-Policy, which refuses code from text', async () => {
+  const page = await openPage(browser, server.url);
+  const policy = await page.$eval('meta[http-equiv="Content-Security-Policy"]', (m) => m.content);
+  assert.match(policy, /script-src 'self' 'wasm-unsafe-eval'/);
+  assert.match(policy, /default-src 'none'/);
+  // Loading the page broke no rule of it.
+  assert.deepEqual(page.problems, []);
+  // Code the page itself would run from text: an inline script, a timer given a string, a script from a data URL.
+  // (The driver's own evaluation is exempt from the policy, so each attempt goes through the page's DOM.)
+  const refused = await page.evaluate(async () => {
+    const violations = [];
+    document.addEventListener('securitypolicyviolation', (e) => violations.push(e.violatedDirective));
+    window.ran = [];
+    const inline = document.createElement('script');
+    inline.textContent = 'window.ran.push("inline")';
+    document.body.appendChild(inline);
+    setTimeout('window.ran.push("timer")', 0);
+    const data = document.createElement('script');
+    data.src = 'data:text/javascript,window.ran.push("data")';
+    document.body.appendChild(data);
+    await new Promise((resolve) => setTimeout(resolve, 200));
+    return {ran: window.ran, violations: violations.map((v) => v.replace(/-elem$/, '')).sort()};
+  });
+  assert.deepEqual(refused, {ran: [], violations: ['script-src', 'script-src', 'script-src']});
+
+  await page.close();
+});
+
+test('loads only its own files, requests nothing after loading and stores nothing', async () => {
+  const first = server.requests.length;
+  const page = await openPage(browser, server.url);
+  const loaded = server.requests.slice(first).map((r) => r.path);
+  assert.deepEqual([...loaded].sort(), [...PageFiles].sort());
+
+  const canvas = await page.$eval('.image canvas', (c) => {
+    const r = c.getBoundingClientRect();
+    return {x: r.left, y: r.top};
+  });
+  for (let i = 0; i < 20; i++) await page.mouse.click(canvas.x + 100 + 11 * i, canvas.y + 80 + 7 * i);
+  await page.keyboard.press('KeyP');
+  await page.keyboard.press('KeyB');
+  await new Promise((resolve) => setTimeout(resolve, 500));
+  assert.equal(server.requests.length, first + PageFiles.length);
+
+  const stored = await page.evaluate(async () => ({
+    cookies: document.cookie,
+    local: localStorage.length,
+    session: sessionStorage.length,
+    databases: (await indexedDB.databases()).length,
+    caches: (await caches.keys()).length,
+  }));
+  assert.deepEqual(stored, {cookies: '', local: 0, session: 0, databases: 0, caches: 0});
+  assert.deepEqual(page.problems, []);
+  await page.close();
+});
