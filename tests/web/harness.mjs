@@ -16,8 +16,9 @@ const types = {
   '.txt': 'text/plain; charset=utf-8',
 };
 
-// Serves the files of root, nothing else, on a free port of 127.0.0.1. Every request is kept in requests.
-export async function serve(root) {
+// Serves the files of root, nothing else, on 127.0.0.1 (on a free port unless one is asked for). Every request is
+// kept in requests.
+export async function serve(root, port = 0) {
   const requests = [];
   const server = createServer(async (request, response) => {
     const url = new URL(request.url, 'http://127.0.0.1');
@@ -36,7 +37,7 @@ export async function serve(root) {
       response.writeHead(404).end();
     }
   });
-  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  await new Promise((resolve) => server.listen(port, '127.0.0.1', resolve));
   return {
     url: `http://127.0.0.1:${server.address().port}/`,
     requests,
