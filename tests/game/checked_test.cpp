@@ -147,7 +147,7 @@ TEST_F(BoardErrors, PressOutsideTheGridRaisesARangeErrorAndChangesNothing)
 {
     // What a press beyond the 440 x 374 bitmap of an enlarged window turns into.
     const GameState before = StateOf(game);
-    for (const std::pair<int, int> cell : {std::pair{22, 3}, {3, 17}, {22, 17}, {100, 0}}) {
+    for (const std::pair<int, int>& cell : {std::pair{22, 3}, {3, 17}, {22, 17}, {100, 0}}) {
         // Named copies, not structured bindings: the web build's clang 14 cannot capture those in a lambda.
         const int x = cell.first;
         const int y = cell.second;
