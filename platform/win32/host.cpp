@@ -493,14 +493,18 @@ void Win32Host::ClientSizeChanged() { ApplyClientSize(); }
 
 void Win32Host::ApplyClientSize()
 {
-    // The frame around the client area the form asks for, at this monitor's resolution. The controls have been
-    // aligned already; the size message this causes must not align them again from a rounded size.
+    // The frame is measured on the window as it is, rather than worked out from the style: the system's idea of
+    // a frame at a given resolution need not be what the window manager draws. The controls have been aligned
+    // already; the size message this causes must not align them again from a rounded size.
     const TSize size = form_->ClientSize();
-    RECT frame{0, 0, ToDevice(size.Width), ToDevice(size.Height)};
-    const DWORD style = static_cast<DWORD>(GetWindowLongPtrW(formWindow_, GWL_STYLE));
-    AdjustWindowRectExForDpi(&frame, style, FALSE, 0, dpi_);
+    RECT window{};
+    RECT client{};
+    GetWindowRect(formWindow_, &window);
+    GetClientRect(formWindow_, &client);
+    const int frameWidth = (window.right - window.left) - client.right;
+    const int frameHeight = (window.bottom - window.top) - client.bottom;
     applyingSize_ = true;
-    SetWindowPos(formWindow_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+    SetWindowPos(formWindow_, nullptr, 0, 0, ToDevice(size.Width) + frameWidth, ToDevice(size.Height) + frameHeight,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     applyingSize_ = false;
 }
@@ -596,7 +600,8 @@ LRESULT Win32Host::HandleFormMessage(UINT message, WPARAM wParam, LPARAM lParam)
 void Win32Host::ChangeDpi(UINT dpi, const RECT& suggested)
 {
     // The layout at the new resolution, as the design at 96 dpi scales: fonts made again, every control moved,
-    // the board's bitmap carried over at the new scale.
+    // the board's bitmap carried over at the new scale, and the window where the system suggests, at the size
+    // that gives the form's client area.
     dpi_ = dpi;
     DropFonts();
     for (const auto& control : controls_) {
@@ -605,10 +610,8 @@ void Win32Host::ChangeDpi(UINT dpi, const RECT& suggested)
     }
     if (canvas_)
         canvas_->Rescale();
-    applyingSize_ = true;
-    SetWindowPos(formWindow_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
-                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
-    applyingSize_ = false;
+    SetWindowPos(formWindow_, nullptr, suggested.left, suggested.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ApplyClientSize();
 }
 
 // ---- Keys and the message loop ----

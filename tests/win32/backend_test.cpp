@@ -1,0 +1,355 @@
+// The Win32 back end with its real windows under Wine: window messages and keyboard input go in the way Windows
+// delivers them, and what the windows show comes back from the controls, the screen and the board's bitmap.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/program.h"
+#include "platform/win32/host.h"
+#include "ui/PlimsaU.h"
+
+namespace {
+
+using plat::TColor;
+using plat::win32::Win32Host;
+
+struct Cell {
+    int X;
+    int Y;
+};
+
+class Win32Window : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        form_ = std::make_unique<TFormPlimsa>(program_.Host(), 20261215u);
+        Host().Show();
+        SetForegroundWindow(Host().FormWindow());
+        Pump();
+    }
+
+    void TearDown() override
+    {
+        form_.reset();
+        Pump();
+    }
+
+    Win32Host& Host() { return static_cast<Win32Host&>(program_.Host()); }
+    TFormPlimsa& Form() { return *form_; }
+    game::GameBoard& Game() { return form_->Game(); }
+    HWND Window(const plat::TControl* control) { return Host().WindowOf(*control); }
+
+    // Handles messages until the queue has stayed empty for a moment: input sent to Wine arrives a little later.
+    void Pump()
+    {
+        for (int quiet = 0; quiet < 4;) {
+            quiet = GetQueueStatus(QS_ALLINPUT) == 0 ? quiet + 1 : 0;
+            Host().ProcessPending();
+            Sleep(5);
+        }
+    }
+
+    std::wstring Text(HWND window)
+    {
+        wchar_t buffer[256] = {};
+        GetWindowTextW(window, buffer, 256);
+        return buffer;
+    }
+
+    // A pixel as the screen shows it, after the window has painted.
+    TColor ScreenPixel(HWND window, int x, int y)
+    {
+        UpdateWindow(window);
+        HDC dc = GetDC(window);
+        const COLORREF pixel = GetPixel(dc, x, y);
+        ReleaseDC(window, dc);
+        return pixel;
+    }
+
+    void Mouse(UINT message, WPARAM keys, int x, int y)
+    {
+        PostMessageW(Window(Form().Image), message, keys, MAKELPARAM(x, y));
+        Pump();
+    }
+    void Press(Cell c) { Mouse(WM_LBUTTONDOWN, MK_LBUTTON, 20 * c.X + 10, 22 * c.Y + 11); }
+
+    // Keys as the keyboard types them, held modifiers first.
+    void Type(const std::vector<WORD>& held, WORD key)
+    {
+        std::vector<INPUT> inputs;
+        auto add = [&](WORD vk, bool up) {
+            INPUT input{};
+            input.type = INPUT_KEYBOARD;
+            input.ki.wVk = vk;
+            input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+            inputs.push_back(input);
+        };
+        for (WORD h : held)
+            add(h, false);
+        add(key, false);
+        add(key, true);
+        for (auto h = held.rbegin(); h != held.rend(); ++h)
+            add(*h, true);
+        SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+        Pump();
+    }
+
+    // A cell whose group has at least two cells, and one with no neighbour of its mark.
+    std::optional<Cell> FindCell(bool inGroup)
+    {
+        const game::GameSettings& s = Game().GameSettings;
+        for (int x = s.ColFirst; x <= s.ColLast; ++x)
+            for (int y = s.RowFirst; y <= s.RowLast; ++y) {
+                const int mark = Game().Board(x, y);
+                const bool paired = mark != 0 && (Game().Board(x - 1, y) == mark || Game().Board(x + 1, y) == mark ||
+                                                  Game().Board(x, y - 1) == mark || Game().Board(x, y + 1) == mark);
+                if (mark != 0 && paired == inGroup)
+                    return Cell{x, y};
+            }
+        return std::nullopt;
+    }
+
+    plat::TProgram program_{0, nullptr};
+    std::unique_ptr<TFormPlimsa> form_;
+};
+
+TEST_F(Win32Window, OpensWithTheDesignedClientAreaCaptionsAndFocus)
+{
+    RECT client{};
+    GetClientRect(Host().FormWindow(), &client);
+    EXPECT_EQ(client.right, 97 + 440);
+    EXPECT_EQ(client.bottom, 374);
+    EXPECT_EQ(Text(Host().FormWindow()), plat::win32::Wide(TFormPlimsa::Design().Caption));
+
+    const std::pair<const plat::TControl*, std::wstring> captions[] = {
+        {Form().ButtonBegin, L"開始　&B"}, {Form().ButtonPick, L"取る &P"},   {Form().ButtonClose, L"終了 &X"},
+        {Form().RadioGroupSize, L"サイズ"}, {Form().RadioGroupMark, L"マーク数"}, {Form().RadioGroupIkko, L"１つだけ"},
+        {Form().LabelCount, L"個　"},       {Form().LabelTen, L"点　"},         {Form().LabelTotal, L"点　"},
+    };
+    for (const auto& [control, caption] : captions)
+        EXPECT_EQ(Text(Window(control)), caption) << control->Name();
+
+    EXPECT_EQ(Text(Host().ItemWindow(*Form().RadioGroupIkko, 1)), L"取れない");
+    EXPECT_EQ(SendMessageW(Host().ItemWindow(*Form().RadioGroupSize, 1), BM_GETCHECK, 0, 0), BST_CHECKED);
+    EXPECT_EQ(GetFocus(), Window(Form().ButtonBegin));
+    EXPECT_EQ(ScreenPixel(Window(Form().LabelCount), 2, 2), plat::clOlive);
+}
+
+TEST_F(Win32Window, PressOnAMarkSelectsItsGroupOnWhiteAndColoursTheLabels)
+{
+    const auto cell = FindCell(true);
+    ASSERT_TRUE(cell);
+    const int mark = Game().Board(cell->X, cell->Y);
+    Press(*cell);
+
+    ASSERT_GE(Game().Selection.SelCount, 2);
+    EXPECT_EQ(Host().ImageCanvas().Pixel(20 * cell->X + 1, 22 * cell->Y + 1), plat::clWhite);
+    EXPECT_EQ(Text(Window(Form().LabelCount)), std::to_wstring(Game().Selection.SelCount) + L"個 ");
+    EXPECT_EQ(Text(Window(Form().LabelTen)), std::to_wstring(Game().GroupScore) + L"点 ");
+    EXPECT_EQ(ScreenPixel(Window(Form().LabelTen), 2, 2), game::MarkTable[mark].Color);
+    EXPECT_EQ(ScreenPixel(Window(Form().Image), 20 * cell->X + 1, 22 * cell->Y + 1), plat::clWhite);
+}
+
+TEST_F(Win32Window, LeftDoubleClickTakesTheGroupAndOtherButtonsOnlyPress)
+{
+    const auto cell = FindCell(true);
+    ASSERT_TRUE(cell);
+    const int x = 20 * cell->X + 10;
+    const int y = 22 * cell->Y + 11;
+
+    // Right and middle double-clicks are two presses: the group is selected and stays so.
+    for (const auto& [down, dbl, keys] : {std::tuple{WM_RBUTTONDOWN, WM_RBUTTONDBLCLK, MK_RBUTTON},
+                                          std::tuple{WM_MBUTTONDOWN, WM_MBUTTONDBLCLK, MK_MBUTTON}}) {
+        Mouse(down, keys, x, y);
+        Mouse(dbl, keys, x, y);
+        EXPECT_GE(Game().Selection.SelCount, 2);
+        EXPECT_EQ(Game().TotalScore, 0);
+    }
+
+    const int price = Game().GroupScore;
+    Mouse(WM_LBUTTONDOWN, MK_LBUTTON, x, y);
+    Mouse(WM_LBUTTONUP, 0, x, y);
+    Mouse(WM_LBUTTONDBLCLK, MK_LBUTTON, x, y);
+    EXPECT_EQ(Game().TotalScore, price);
+    EXPECT_EQ(Text(Window(Form().LabelTotal)), std::to_wstring(price) + L"点　");
+    // The double-click's own press lands after the take, on whatever now lies under the pointer.
+    const bool markThere = Game().Board(cell->X, cell->Y) != 0;
+    EXPECT_EQ(Game().Selection.SelCount > 0, markThere);
+}
+
+TEST_F(Win32Window, ButtonsAndRadioItemsAnswerTheirClicks)
+{
+    SendMessageW(Host().ItemWindow(*Form().RadioGroupSize, 0), BM_CLICK, 0, 0);
+    Pump();
+    EXPECT_EQ(Form().RadioGroupSize->ItemIndex(), 0);
+    EXPECT_EQ(Game().GameSettings.ColFirst, 4) << "a setting waits for the next game";
+
+    SendMessageW(Window(Form().ButtonBegin), BM_CLICK, 0, 0);
+    Pump();
+    EXPECT_EQ(Game().GameSettings.ColFirst, 1);
+    EXPECT_EQ(Text(Window(Form().LabelTotal)), L"0点　");
+    EXPECT_EQ(Host().ImageCanvas().Pixel(20 * 1 + 1, 22 * 1 + 1), plat::clGray);
+
+    SendMessageW(Window(Form().ButtonClose), BM_CLICK, 0, 0);
+    EXPECT_TRUE(Form().IsClosed());
+    EXPECT_FALSE(IsWindow(Host().FormWindow()));
+}
+
+TEST_F(Win32Window, KeysGoThroughTheFormsKeyboardRules)
+{
+    const auto cell = FindCell(true);
+    ASSERT_TRUE(cell);
+    Press(*cell);
+    const int price = Game().GroupScore;
+    Type({}, 'P');
+    EXPECT_EQ(Game().TotalScore, price);
+
+    // From a button the arrows reach the buttons that Tab skips; Tab goes on to the first radio group's checked
+    // item, whose arrows move the check within the group.
+    Type({}, VK_DOWN);
+    EXPECT_EQ(GetFocus(), Window(Form().ButtonClose));
+    Type({}, VK_UP);
+    EXPECT_EQ(GetFocus(), Window(Form().ButtonBegin));
+    Type({}, VK_TAB);
+    EXPECT_EQ(GetFocus(), Host().ItemWindow(*Form().RadioGroupSize, 1));
+    Type({}, VK_RIGHT);
+    EXPECT_EQ(Form().RadioGroupSize->ItemIndex(), 2);
+    EXPECT_EQ(GetFocus(), Host().ItemWindow(*Form().RadioGroupSize, 2));
+    Type({VK_SHIFT}, VK_TAB);
+    EXPECT_EQ(GetFocus(), Window(Form().ButtonBegin));
+
+    Type({VK_MENU}, 'B');
+    EXPECT_EQ(Game().GameSettings.ColFirst, 7) << "Alt+B dealt a small board";
+    Type({}, VK_SPACE);
+    EXPECT_EQ(Text(Window(Form().LabelTotal)), L"0点　");
+
+    Type({VK_MENU}, 'X');
+    EXPECT_TRUE(Form().IsClosed());
+}
+
+TEST_F(Win32Window, SystemMenuCloseEndsTheForm)
+{
+    SendMessageW(Host().FormWindow(), WM_SYSCOMMAND, SC_CLOSE, 0);
+    EXPECT_TRUE(Form().IsClosed());
+    EXPECT_FALSE(IsWindow(Host().FormWindow()));
+}
+
+TEST_F(Win32Window, AltF4EndsTheForm)
+{
+    Type({VK_MENU}, VK_F4);
+    EXPECT_TRUE(Form().IsClosed());
+    EXPECT_FALSE(IsWindow(Host().FormWindow()));
+}
+
+TEST_F(Win32Window, ResizeRealignsAndShowsTheFormsColourBeyondTheBitmap)
+{
+    RECT frame{};
+    GetWindowRect(Host().FormWindow(), &frame);
+    SetWindowPos(Host().FormWindow(), nullptr, 0, 0, frame.right - frame.left + 100, frame.bottom - frame.top + 60,
+                 SWP_NOMOVE | SWP_NOZORDER);
+    Pump();
+    EXPECT_EQ(Form().ClientSize().Width, 637);
+    EXPECT_EQ(Form().ClientSize().Height, 434);
+    EXPECT_EQ(Form().Image->Width(), 540);
+    RECT panel{};
+    GetWindowRect(Window(Form().PanelMain), &panel);
+    MapWindowPoints(nullptr, Host().FormWindow(), reinterpret_cast<POINT*>(&panel), 2);
+    EXPECT_EQ(panel.left, 540);
+    EXPECT_EQ(Host().ImageCanvas().BitmapSize().Width, 440) << "the bitmap keeps its first size";
+    EXPECT_EQ(ScreenPixel(Window(Form().Image), 500, 10), plat::clBtnFace);
+    EXPECT_EQ(ScreenPixel(Window(Form().Image), 10, 400), plat::clBtnFace);
+    EXPECT_EQ(ScreenPixel(Window(Form().Image), 5, 5), plat::clBlack);
+}
+
+// Whether one of the box's static controls shows icon.
+bool ShowsIcon(HWND box, HICON icon)
+{
+    for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+        if ((GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON &&
+            reinterpret_cast<HICON>(SendMessageW(child, STM_GETICON, 0, 0)) == icon)
+            return true;
+    return false;
+}
+
+// The stop box of the default error report, read and closed from another thread while the loop waits on it.
+TEST_F(Win32Window, AnErrorInAHandlerShowsTheStopBoxAndTheLoopGoesOn)
+{
+    Form().ButtonPick->OnClick = [](plat::TObject*) { throw plat::ERangeError(); };
+    std::atomic<bool> seen{false};
+    std::wstring message;
+    std::wstring caption;
+    bool stopIcon = false;
+    std::thread watcher([&] {
+        for (int i = 0; i < 500 && !seen; ++i) {
+            // The box is read once it shows, with its text in place.
+            HWND box = FindWindowW(L"#32770", nullptr);
+            if (box && IsWindowVisible(box) && GetDlgItem(box, 0xFFFF)) {
+                wchar_t text[256] = {};
+                GetDlgItemTextW(box, 0xFFFF, text, 256);
+                message = text;
+                GetWindowTextW(box, text, 256);
+                caption = text;
+                stopIcon = ShowsIcon(box, LoadIconW(nullptr, IDI_HAND));
+                seen = true;
+                PostMessageW(box, WM_COMMAND, IDOK, 0);
+            }
+            Sleep(10);
+        }
+    });
+    SendMessageW(Window(Form().ButtonPick), BM_CLICK, 0, 0);
+    watcher.join();
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(message, L"範囲チェックエラー.");
+    EXPECT_EQ(caption, L"plimsa_win32_tests");
+    EXPECT_TRUE(stopIcon);
+
+    const auto cell = FindCell(true);
+    ASSERT_TRUE(cell);
+    Press(*cell);
+    EXPECT_GE(Game().Selection.SelCount, 2) << "the game goes on after the box";
+}
+
+// At 200 % the layout doubles as a design at 96 dpi would, and the board is drawn at device pixels: the frame's
+// edge and each cell's box fall on whole device pixels, two for every logical one.
+TEST_F(Win32Window, LayoutAndBoardFollowTheMonitorsResolution)
+{
+    RECT suggested{};
+    GetWindowRect(Host().FormWindow(), &suggested);
+    SendMessageW(Host().FormWindow(), WM_DPICHANGED, MAKEWPARAM(192, 192), reinterpret_cast<LPARAM>(&suggested));
+    Pump();
+
+    RECT client{};
+    GetClientRect(Host().FormWindow(), &client);
+    EXPECT_EQ(client.right, 2 * 537);
+    EXPECT_EQ(client.bottom, 2 * 374);
+    RECT label{};
+    GetClientRect(Window(Form().LabelTotal), &label);
+    EXPECT_EQ(label.right, 2 * 77);
+    EXPECT_EQ(Form().ClientSize().Width, 537) << "the form's own coordinates stay logical";
+
+    SendMessageW(Window(Form().ButtonBegin), BM_CLICK, 0, 0);
+    Pump();
+    plat::win32::GdiCanvas& canvas = Host().ImageCanvas();
+    EXPECT_EQ(canvas.DeviceSize().cx, 880);
+    const game::GameSettings& s = Game().GameSettings;
+    const int left = 40 * s.ColFirst;
+    const int top = 44 * s.RowFirst;
+    EXPECT_EQ(canvas.Pixel(left - 1, top + 3), plat::clBlack);
+    EXPECT_EQ(canvas.Pixel(left, top + 3), plat::clGray);
+    EXPECT_EQ(canvas.Pixel(left + 3, top - 1), plat::clBlack);
+    EXPECT_EQ(canvas.Pixel(left + 3, top), plat::clGray);
+
+    // Presses arrive in device pixels and reach the game as logical ones.
+    const auto cell = FindCell(true);
+    ASSERT_TRUE(cell);
+    Mouse(WM_LBUTTONDOWN, MK_LBUTTON, 40 * cell->X + 20, 44 * cell->Y + 22);
+    EXPECT_EQ(Game().Selection.SelColumn, cell->X);
+    EXPECT_EQ(Game().Selection.SelRow, cell->Y);
+}
+
+}  // namespace
