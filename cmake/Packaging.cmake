@@ -29,3 +29,17 @@ chosen for each game.")
 
     include(CPack)
 endif()
+
+# On Windows a portable zip, plimsa-<version>-windows-x86_64.zip: the one static .exe, the licence and a short README
+# in Japanese and English, all at the top of a folder of the same name.
+if(PLIMSA_BACKEND STREQUAL "win32")
+    install(TARGETS plimsa RUNTIME DESTINATION .)
+    install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
+    install(FILES ${PROJECT_SOURCE_DIR}/data/windows/README.txt DESTINATION .)
+    set(CPACK_GENERATOR ZIP)
+    set(CPACK_PACKAGE_NAME plimsa)
+    set(CPACK_PACKAGE_VENDOR "The Plimsa developers")
+    set(CPACK_PACKAGE_FILE_NAME plimsa-${PROJECT_VERSION}-windows-x86_64)
+    set(CPACK_STRIP_FILES ON)
+    include(CPack)
+endif()
