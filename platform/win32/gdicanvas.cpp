@@ -94,10 +94,14 @@ void GdiCanvas::SelectBoardFont()
         DeleteObject(fontObject_);
     fontObject_ = font;
     // A half-width column is half the character cell, as in the Japanese fixed-pitch faces the design names: a
-    // narrower stand-in face still fills each cell's box.
+    // narrower stand-in face (IPAMincho, Noto CJK) still draws each text in the box the design's face would.
     TEXTMETRICW metrics{};
     GetTextMetricsW(dc_, &metrics);
-    column_ = font_.FixedPitch ? (metrics.tmHeight + 1) / 2 : 0;
+    // A positive height is the character cell the design asks for; a face whose rounding gives a pixel less still
+    // fills it.
+    cellHeight_ = std::max<int>(metrics.tmHeight, font_.Height > 0 ? ToDevice(font_.Height) : 0);
+    column_ = font_.FixedPitch ? (cellHeight_ + 1) / 2 : 0;
+    tiles_.clear();
 }
 
 void GdiCanvas::SetBrushColor(TColor color)
@@ -125,20 +129,54 @@ void GdiCanvas::SetFont(const TFontSpec& font)
 void GdiCanvas::TextOut(int x, int y, std::string_view text)
 {
     MakeBitmap();
-    const std::wstring wide = Wide(text);
-    const int length = static_cast<int>(wide.size());
-    SIZE extent{};
-    GetTextExtentPoint32W(dc_, wide.c_str(), length, &extent);
-    TEXTMETRICW metrics{};
-    GetTextMetricsW(dc_, &metrics);
-    const int left = ToDevice(x);
-    const int top = ToDevice(y);
-    const RECT box{left, top, left + std::max<int>(extent.cx, Columns(wide) * column_), top + metrics.tmHeight};
-    SetTextColor(dc_, font_.Color);
-    SetBkColor(dc_, brush_);
-    ExtTextOutW(dc_, left, top, ETO_OPAQUE, &box, wide.c_str(), static_cast<UINT>(length), nullptr);
+    Blit(TileFor(Wide(text)), ToDevice(x), ToDevice(y));
     if (Changed)
         Changed();
+}
+
+const GdiCanvas::Tile& GdiCanvas::TileFor(const std::wstring& text)
+{
+    const auto key = std::make_tuple(text, font_.Color, brush_);
+    if (const auto found = tiles_.find(key); found != tiles_.end())
+        return found->second;
+
+    // The box is as wide as the text, and at least as wide as its columns of the design's face.
+    const int length = static_cast<int>(text.size());
+    SIZE extent{};
+    GetTextExtentPoint32W(dc_, text.c_str(), length, &extent);
+    const SIZE size{std::max<LONG>(std::max<LONG>(extent.cx, Columns(text) * column_), 1),
+                    std::max(cellHeight_, 1)};
+    HDC dc = CreateCompatibleDC(dc_);
+    const Dib dib = MakeDib(dc, size);
+    HGDIOBJ oldBitmap = SelectObject(dc, dib.Bitmap);
+    HGDIOBJ oldFont = SelectObject(dc, fontObject_ ? static_cast<HGDIOBJ>(fontObject_) : GetStockObject(SYSTEM_FONT));
+    SetTextAlign(dc, TA_LEFT | TA_TOP | TA_NOUPDATECP);
+    SetTextColor(dc, font_.Color);
+    SetBkColor(dc, brush_);
+    const RECT box{0, 0, size.cx, size.cy};
+    ExtTextOutW(dc, 0, 0, ETO_OPAQUE, &box, text.c_str(), static_cast<UINT>(length), nullptr);
+    GdiFlush();
+    Tile tile{size.cx, size.cy, {dib.Bits, dib.Bits + static_cast<std::size_t>(size.cx) * size.cy}};
+    SelectObject(dc, oldFont);
+    SelectObject(dc, oldBitmap);
+    DeleteDC(dc);
+    DeleteObject(dib.Bitmap);
+    return tiles_.emplace(key, std::move(tile)).first->second;
+}
+
+void GdiCanvas::Blit(const Tile& tile, int left, int top)
+{
+    // Clipped to the bitmap, like drawing into it.
+    const int x0 = std::max(left, 0);
+    const int y0 = std::max(top, 0);
+    const int x1 = std::min<int>(left + tile.Width, size_.cx);
+    const int y1 = std::min<int>(top + tile.Height, size_.cy);
+    if (x0 >= x1 || y0 >= y1)
+        return;
+    GdiFlush();
+    for (int row = y0; row < y1; ++row)
+        std::copy_n(tile.Pixels.data() + static_cast<std::size_t>(row - top) * tile.Width + (x0 - left), x1 - x0,
+                    bits_ + static_cast<std::size_t>(row) * size_.cx + x0);
 }
 
 void GdiCanvas::Rectangle(int left, int top, int right, int bottom)

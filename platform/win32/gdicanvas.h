@@ -1,10 +1,15 @@
 // The board image's canvas: a GDI device context on a DIB section, drawn at device pixels while the game works in
-// logical ones (96 dpi), so that marks stay crisp at 150 % and 200 %.
+// logical ones (96 dpi), so that marks stay crisp at 150 % and 200 %. A text's opaque box is written by ExtTextOut
+// once per text, colour and brush, and copied into place from then on: GDI puts glyphs on whole pixels, so the copy
+// is the very picture ExtTextOut would draw there, at a fraction of its cost.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "platform/canvas.h"
 #include "platform/win32/winapi.h"
@@ -46,6 +51,15 @@ public:
     void Rescale();
 
 private:
+    // A text's opaque box as ExtTextOut draws it: width x height device pixels, 0x00RRGGBB, top row first.
+    struct Tile {
+        int Width = 0;
+        int Height = 0;
+        std::vector<std::uint32_t> Pixels;
+    };
+    const Tile& TileFor(const std::wstring& text);
+    void Blit(const Tile& tile, int left, int top);
+
     void MakeBitmap();
     int ToDevice(int logical) const { return MulDiv(logical, static_cast<int>(dpi_), 96); }
     void SelectBoardFont();
@@ -64,7 +78,9 @@ private:
     HBRUSH brushObject_ = nullptr;
     TFontSpec font_;
     HFONT fontObject_ = nullptr;
-    int column_ = 0;  // device width of a half-width column of the font
+    int column_ = 0;      // device width of a half-width column of the font
+    int cellHeight_ = 0;  // device height of the font's character cell
+    std::map<std::tuple<std::wstring, TColor, TColor>, Tile> tiles_;
 };
 
 }  // namespace plat::win32
