@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 #include "platform/colors.h"
 
@@ -37,9 +38,16 @@ int plimsa_web_text_height(const char* family, int height);
 // The modal error box, with its one button.
 void plimsa_web_error(const char* caption, const char* message, const char* button);
 
-// The board image's bitmap and the drawing on it. Coordinates are logical pixels.
-void plimsa_web_bitmap(int id, int width, int height);
+// The board image's bitmap: its canvas element, made at a logical size; returns the screen's device pixel ratio,
+// which the bitmap holds its pixels at.
+double plimsa_web_bitmap(int id, int width, int height);
+// Shows the part x, y, w, h of the bitmap's pixels (width x height device pixels, RGBA bytes) on its canvas.
+void plimsa_web_present(const std::uint32_t* pixels, int width, int height, int x, int y, int w, int h);
+
+// Text as the page's renderer draws it: the board's font, and an opaque text box drawn in it. plimsa_web_text_box
+// draws one and returns its width in device pixels; the other two give its height and copy its pixels.
 void plimsa_web_canvas_font(const char* family, int height);
-void plimsa_web_text_out(int x, int y, const char* text, std::size_t length, plat::TColor color, plat::TColor brush);
-void plimsa_web_rectangle(int left, int top, int right, int bottom, plat::TColor brush);
+int plimsa_web_text_box(const char* text, std::size_t length, plat::TColor color, plat::TColor brush);
+int plimsa_web_text_box_height();
+void plimsa_web_text_box_pixels(std::uint32_t* pixels);
 }

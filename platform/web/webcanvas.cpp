@@ -1,9 +1,20 @@
 // The board image's canvas in the browser.
 #include "platform/web/webcanvas.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
 #include "platform/web/bridge.h"
 
 namespace plat::web {
+
+namespace {
+
+// A TColor is 0x00BBGGRR; the page's pixels are R, G, B, A bytes, which read little-endian as 0xAABBGGRR.
+std::uint32_t Pixel(TColor color) { return 0xFF000000u | (color & 0x00FFFFFFu); }
+
+}  // namespace
 
 std::string CssFamily(const TFontSpec& font)
 {
@@ -16,6 +27,11 @@ std::string CssFamily(const TFontSpec& font)
     return "\"" + font.Name + "\", sans-serif";
 }
 
+std::size_t WebCanvas::TileKeyHash::operator()(const TileKey& k) const
+{
+    return std::hash<std::string>()(k.Text) ^ (std::size_t(k.Color) * 0x9E3779B1u) ^ (std::size_t(k.Brush) << 7);
+}
+
 WebCanvas::WebCanvas(int imageId, std::function<TSize()> controlSize)
     : imageId_(imageId), controlSize_(std::move(controlSize))
 {
@@ -25,10 +41,16 @@ void WebCanvas::MakeBitmap() const
 {
     if (made_)
         return;
-    bitmap_ = controlSize_();
     made_ = true;
-    plimsa_web_bitmap(imageId_, bitmap_.Width, bitmap_.Height);
+    bitmap_ = controlSize_();
+    ratio_ = plimsa_web_bitmap(imageId_, bitmap_.Width, bitmap_.Height);
+    width_ = static_cast<int>(std::lround(bitmap_.Width * ratio_));
+    height_ = static_cast<int>(std::lround(bitmap_.Height * ratio_));
+    // A new bitmap is white; the page's canvas starts white too.
+    pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), Pixel(clWhite));
 }
+
+int WebCanvas::ToDevice(int logical) const { return static_cast<int>(std::lround(logical * ratio_)); }
 
 TSize WebCanvas::BitmapSize() const
 {
@@ -41,12 +63,51 @@ void WebCanvas::SetFont(const TFontSpec& font)
     MakeBitmap();
     font_ = font;
     plimsa_web_canvas_font(CssFamily(font).c_str(), font.Height);
+    tiles_.clear();
+}
+
+const WebCanvas::Tile& WebCanvas::TileFor(std::string_view text)
+{
+    TileKey key{std::string(text), font_.Color, brush_};
+    auto found = tiles_.find(key);
+    if (found != tiles_.end())
+        return found->second;
+    Tile tile;
+    tile.Width = plimsa_web_text_box(text.data(), text.size(), font_.Color, brush_);
+    tile.Height = plimsa_web_text_box_height();
+    tile.Pixels.resize(static_cast<std::size_t>(tile.Width) * static_cast<std::size_t>(tile.Height));
+    plimsa_web_text_box_pixels(tile.Pixels.data());
+    return tiles_.emplace(std::move(key), std::move(tile)).first->second;
 }
 
 void WebCanvas::TextOut(int x, int y, std::string_view text)
 {
     MakeBitmap();
-    plimsa_web_text_out(x, y, text.data(), text.size(), font_.Color, brush_);
+    const Tile& tile = TileFor(text);
+    const int left = ToDevice(x);
+    const int top = ToDevice(y);
+    const Box box{std::max(left, 0), std::max(top, 0), std::min(left + tile.Width, width_),
+                  std::min(top + tile.Height, height_)};
+    if (box.Empty())
+        return;
+    const std::size_t bytes = static_cast<std::size_t>(box.Right - box.Left) * sizeof(std::uint32_t);
+    for (int row = box.Top; row < box.Bottom; ++row)
+        std::memcpy(&pixels_[static_cast<std::size_t>(row) * width_ + box.Left],
+                    &tile.Pixels[static_cast<std::size_t>(row - top) * tile.Width + (box.Left - left)], bytes);
+    Changed(box);
+}
+
+void WebCanvas::Fill(Box box, TColor color)
+{
+    box = {std::max(box.Left, 0), std::max(box.Top, 0), std::min(box.Right, width_), std::min(box.Bottom, height_)};
+    if (box.Empty())
+        return;
+    const std::uint32_t pixel = Pixel(color);
+    for (int row = box.Top; row < box.Bottom; ++row) {
+        std::uint32_t* line = &pixels_[static_cast<std::size_t>(row) * width_];
+        std::fill(line + box.Left, line + box.Right, pixel);
+    }
+    Changed(box);
 }
 
 void WebCanvas::Rectangle(int left, int top, int right, int bottom)
@@ -54,7 +115,31 @@ void WebCanvas::Rectangle(int left, int top, int right, int bottom)
     MakeBitmap();
     if (right <= left || bottom <= top)
         return;
-    plimsa_web_rectangle(left, top, right, bottom, brush_);
+    // Worked out in device pixels, the same way as the text boxes' corners, so that fill, outline and text meet
+    // exactly at any ratio; the one-pixel pen becomes as many device pixels as one logical pixel spans.
+    const Box box{ToDevice(left), ToDevice(top), ToDevice(right), ToDevice(bottom)};
+    const int pen = std::max(ToDevice(1), 1);
+    Fill(box, brush_);
+    Fill({box.Left, box.Top, box.Right, box.Top + pen}, clBlack);
+    Fill({box.Left, box.Bottom - pen, box.Right, box.Bottom}, clBlack);
+    Fill({box.Left, box.Top, box.Left + pen, box.Bottom}, clBlack);
+    Fill({box.Right - pen, box.Top, box.Right, box.Bottom}, clBlack);
+}
+
+void WebCanvas::Changed(Box box)
+{
+    changed_ = changed_.Empty() ? box
+                                : Box{std::min(changed_.Left, box.Left), std::min(changed_.Top, box.Top),
+                                      std::max(changed_.Right, box.Right), std::max(changed_.Bottom, box.Bottom)};
+}
+
+void WebCanvas::Present()
+{
+    if (changed_.Empty())
+        return;
+    plimsa_web_present(pixels_.data(), width_, height_, changed_.Left, changed_.Top, changed_.Right - changed_.Left,
+                       changed_.Bottom - changed_.Top);
+    changed_ = {};
 }
 
 }  // namespace plat::web

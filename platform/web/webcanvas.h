@@ -1,9 +1,13 @@
-// The canvas of the board image in the browser: an HTML canvas element that holds the bitmap at the screen's device
-// pixel ratio, drawn through the page's script.
+// The canvas of the board image in the browser. The bitmap is a buffer of device pixels (the screen's device pixel
+// ratio times the logical size) in the module's memory, drawn here; the page's canvas element shows it. Drawing only
+// marks a part of the bitmap changed; Present() hands the changed part to the page, once the event has been handled.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/canvas.h"
 
@@ -28,16 +32,52 @@ public:
     TSize ControlSize() const override { return controlSize_(); }
     TSize BitmapSize() const override;
 
+    // Shows what has changed since the last call on the page's canvas.
+    void Present();
+
 private:
+    // A rectangle of device pixels, right and bottom exclusive.
+    struct Box {
+        int Left = 0, Top = 0, Right = 0, Bottom = 0;
+        bool Empty() const { return Right <= Left || Bottom <= Top; }
+    };
+    // An opaque text box as the page's text renderer drew it, in device pixels.
+    struct Tile {
+        int Width = 0, Height = 0;
+        std::vector<std::uint32_t> Pixels;
+    };
+    struct TileKey {
+        std::string Text;
+        TColor Color;
+        TColor Brush;
+        bool operator==(const TileKey&) const = default;
+    };
+    struct TileKeyHash {
+        std::size_t operator()(const TileKey& k) const;
+    };
+
     // The bitmap is made at the control's size on the canvas's first use and keeps that size.
     void MakeBitmap() const;
+    int ToDevice(int logical) const;
+    const Tile& TileFor(std::string_view text);
+    void Fill(Box box, TColor color);
+    void Changed(Box box);
 
     int imageId_;
     std::function<TSize()> controlSize_;
-    mutable TSize bitmap_;
     mutable bool made_ = false;
+    mutable TSize bitmap_;
+    mutable double ratio_ = 1;
+    mutable int width_ = 0;  // device pixels
+    mutable int height_ = 0;
+    mutable std::vector<std::uint32_t> pixels_;  // RGBA bytes, as the page's ImageData reads them
+    Box changed_;
+
     TColor brush_ = clWhite;
     TFontSpec font_;
+    // The board writes seven glyphs on a few backgrounds over and over: each box is asked of the page's text
+    // renderer once and copied into place afterwards, which gives the very same pixels at a fraction of the cost.
+    std::unordered_map<TileKey, Tile, TileKeyHash> tiles_;
 };
 
 }  // namespace plat::web

@@ -201,9 +201,16 @@ void WebHost::MakeWidget(TControl& control, int id)
 
 void WebHost::Show()
 {
-    // A hidden element takes no focus: the window is shown first.
+    // A hidden element takes no focus: the window is shown first, with the board FormCreate drew.
+    Present();
     plimsa_web_show();
     form_->SetFocus(form_->FirstTabStop());
+}
+
+void WebHost::Present()
+{
+    if (canvas_)
+        canvas_->Present();
 }
 
 void WebHost::ClientSizeChanged()
@@ -221,6 +228,7 @@ void WebHost::Click(int id)
     if (!control || control->Kind() != TControlKind::Button)
         return;
     TApplication::Dispatch([&] { static_cast<TButton*>(control)->Click(); });
+    Present();
 }
 
 void WebHost::MouseDown(int button, TShiftState shift, int x, int y, int clicks)
@@ -237,12 +245,14 @@ void WebHost::MouseDown(int button, TShiftState shift, int x, int y, int clicks)
         TApplication::Dispatch([&] { image_->DoubleClick(shift, x, y); });
     else
         TApplication::Dispatch([&] { image_->MouseDown(pressed, shift | (clicks >= 2 ? ssDouble : 0), x, y); });
+    Present();
 }
 
 bool WebHost::Key(const TKeyPress& key)
 {
     bool used = false;
     TApplication::Dispatch([&] { used = form_->KeyDown(key); });
+    Present();
     return used;
 }
 

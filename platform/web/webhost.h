@@ -30,6 +30,8 @@ public:
     void Realize(TForm& form) override;
     // Shows the window with the focus on its first tab stop.
     void Show();
+    // Shows what the event just handled drew on the board; every event ends with it.
+    void Present();
 
     // Events from the page, by control index. Each goes through the application's dispatch.
     void Click(int id);

@@ -10,13 +10,14 @@ var PlimsaWidgets = {
     elements: [],
     // Logical sizes of the controls, for mapping presses from the screen.
     sizes: [],
-    // The board's bitmap: the canvas, its context and its device pixel ratio.
+    // The board's canvas, its context and its device pixel ratio.
     canvas: null,
     context: null,
     ratio: 1,
-    // The board font: CSS font, pixel height of the character cell, ascent, and the opaque text boxes drawn so far.
+    // The board font: CSS font, height of the character cell and ascent in logical pixels; and the canvas on which
+    // the last text box was drawn.
     boardFont: null,
-    tiles: null,
+    textBox: null,
     errors: [],
 
     css: function (color) {
@@ -27,11 +28,15 @@ var PlimsaWidgets = {
 
     // Ascent and descent of a font family, per pixel of font size, as the browser lays out its text.
     metrics: function (family) {
-      var probe = 100;
-      var context = document.createElement('canvas').getContext('2d');
-      context.font = probe + 'px ' + family;
-      var m = context.measureText('\u500b');
-      return {ascent: m.fontBoundingBoxAscent / probe, descent: m.fontBoundingBoxDescent / probe};
+      var known = Plimsa.knownMetrics || (Plimsa.knownMetrics = new Map());
+      if (!known.has(family)) {
+        var probe = 100;
+        var context = document.createElement('canvas').getContext('2d');
+        context.font = probe + 'px ' + family;
+        var m = context.measureText('\u500b');
+        known.set(family, {ascent: m.fontBoundingBoxAscent / probe, descent: m.fontBoundingBoxDescent / probe});
+      }
+      return known.get(family);
     },
 
     // The CSS font size for a design height: a negative height is the character height itself; a positive one the
@@ -89,34 +94,29 @@ var PlimsaWidgets = {
       }
     },
 
-    // Draws text opaquely: its box is filled with the brush and the text written in its colour. Every box is at
-    // least as wide as a fixed-pitch Japanese face makes it (a full-width character as wide as the cell is high, a
-    // Latin one half that), so that a face with narrower glyphs still covers each cell of the board whole; the text
-    // is centred in a box wider than itself.
-    tile: function (text, color, brush) {
-      var key = text + '\n' + color + '\n' + brush;
-      var tile = Plimsa.tiles.get(key);
-      if (tile) return tile;
+    // Draws text opaquely on the text box canvas: its box is filled with the brush and the text written in its
+    // colour. Every box is at least as wide as a fixed-pitch Japanese face makes it (a full-width character as wide
+    // as the cell is high, a Latin one half that), so that a face with narrower glyphs still covers each cell of the
+    // board whole; the text is centred in a box wider than itself. Returns the box's width in device pixels.
+    drawTextBox: function (text, color, brush) {
       var font = Plimsa.boardFont, ratio = Plimsa.ratio;
-      var measure = Plimsa.context;
-      measure.font = font.css;
-      var width = measure.measureText(text).width;
+      var box = Plimsa.textBox || (Plimsa.textBox = document.createElement('canvas'));
+      var context = box.getContext('2d', {willReadFrequently: true});
+      context.font = font.css;
+      var width = context.measureText(text).width;
       var least = 0;
       for (var c of text) least += c.codePointAt(0) >= 0x2000 ? font.cell : font.cell / 2;
-      var box = Math.max(Math.round(width), Math.round(least));
-      tile = document.createElement('canvas');
-      tile.width = Math.round(box * ratio);
-      tile.height = Math.round(font.cell * ratio);
-      var context = tile.getContext('2d');
-      context.scale(ratio, ratio);
+      var logical = Math.max(Math.round(width), Math.round(least));
+      box.width = Math.round(logical * ratio);
+      box.height = Math.round(font.cell * ratio);
+      context.setTransform(ratio, 0, 0, ratio, 0, 0);
       context.fillStyle = Plimsa.css(brush);
-      context.fillRect(0, 0, box, font.cell);
+      context.fillRect(0, 0, logical, font.cell);
       context.font = font.css;
       context.fillStyle = Plimsa.css(color);
       context.textBaseline = 'alphabetic';
-      context.fillText(text, (box - width) / 2, font.ascent);
-      Plimsa.tiles.set(key, tile);
-      return tile;
+      context.fillText(text, (logical - width) / 2, font.ascent);
+      return box.width;
     },
 
     // The modal error box: the caption on its title bar, a stop sign, the message, one OK button. A second error
@@ -314,9 +314,15 @@ var PlimsaWidgets = {
     canvas.style.height = height + 'px';
     Plimsa.elements[id].appendChild(canvas);
     var context = Plimsa.context = canvas.getContext('2d', {alpha: false});
-    context.imageSmoothingEnabled = false;
     context.fillStyle = '#fff';
     context.fillRect(0, 0, canvas.width, canvas.height);
+    return ratio;
+  },
+
+  plimsa_web_present__deps: ['$Plimsa'],
+  plimsa_web_present: function (pixels, width, height, x, y, w, h) {
+    var data = new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4);
+    Plimsa.context.putImageData(new ImageData(data, width, height), 0, 0, x, y, w, h);
   },
 
   plimsa_web_canvas_font__deps: ['$Plimsa'],
@@ -327,30 +333,22 @@ var PlimsaWidgets = {
       cell: height > 0 ? height : Math.round(size * (m.ascent + m.descent)),
       ascent: size * m.ascent,
     };
-    Plimsa.tiles = new Map();
   },
 
-  plimsa_web_text_out__deps: ['$Plimsa'],
-  plimsa_web_text_out: function (x, y, text, length, color, brush) {
-    var tile = Plimsa.tile(UTF8ToString(text, length), color, brush);
-    Plimsa.context.drawImage(tile, Math.round(x * Plimsa.ratio), Math.round(y * Plimsa.ratio));
+  plimsa_web_text_box__deps: ['$Plimsa'],
+  plimsa_web_text_box: function (text, length, color, brush) {
+    return Plimsa.drawTextBox(UTF8ToString(text, length), color, brush);
   },
 
-  plimsa_web_rectangle__deps: ['$Plimsa'],
-  plimsa_web_rectangle: function (left, top, right, bottom, brush) {
-    // In device pixels, rounded like the text boxes' corners, so that fill, outline and text meet exactly; the
-    // one-pixel pen spans as many device pixels as a logical pixel.
-    var ratio = Plimsa.ratio, context = Plimsa.context;
-    var x = Math.round(left * ratio), y = Math.round(top * ratio);
-    var w = Math.round(right * ratio) - x, h = Math.round(bottom * ratio) - y;
-    var pen = Math.max(Math.round(ratio), 1);
-    context.fillStyle = Plimsa.css(brush);
-    context.fillRect(x, y, w, h);
-    context.fillStyle = '#000';
-    context.fillRect(x, y, w, pen);
-    context.fillRect(x, y + h - pen, w, pen);
-    context.fillRect(x, y, pen, h);
-    context.fillRect(x + w - pen, y, pen, h);
+  plimsa_web_text_box_height__deps: ['$Plimsa'],
+  plimsa_web_text_box_height: function () {
+    return Plimsa.textBox.height;
+  },
+
+  plimsa_web_text_box_pixels__deps: ['$Plimsa'],
+  plimsa_web_text_box_pixels: function (pixels) {
+    var box = Plimsa.textBox;
+    HEAPU8.set(box.getContext('2d').getImageData(0, 0, box.width, box.height).data, pixels);
   },
 };
 

@@ -1,4 +1,5 @@
-// Hooks that only the browser tests' build of the page has, called from the tests through the page's module. They
+// Hooks that only the browser tests' build of the page has, called from the tests and benchmarks through the
+// page's module. They
 // reach the form the way the page's own events do; none of them is in the game's page.
 #include <emscripten/emscripten.h>
 
@@ -38,6 +39,20 @@ EMSCRIPTEN_KEEPALIVE void plimsa_web_test_fault_next_press()
 {
     WrapPressHandler();
     faultNextPress = true;
+}
+
+// Every cell of the dealt rectangle takes mark 1, and the board is drawn again: one group of the whole rectangle,
+// the largest there can be, for the benchmarks.
+EMSCRIPTEN_KEEPALIVE void plimsa_web_test_one_mark_board()
+{
+    game::GameBoard& game = FormPlimsa->Game();
+    game.NewBoard();
+    const game::GameSettings& s = game.GameSettings;
+    for (int x = s.ColFirst; x <= s.ColLast; ++x)
+        for (int y = s.RowFirst; y <= s.RowLast; ++y)
+            game.Board(x, y) = 1;
+    game.DrawBoard();
+    plat::web::WebHost::Current()->Present();
 }
 
 // The window's client area takes a new size, as a user's resize would give it.

@@ -1,0 +1,64 @@
+// In the browser, at device pixel ratios 1 and 2: a press and a take with their redraw on the 300-cell board, and a new game's deal and full redraw,
+// on the tests' build of the page in headless Chromium. Each event goes in as the page's own listeners receive it,
+// and each is followed by a one-pixel read of the board's canvas, which makes the browser carry out every drawing
+// command so far: the time includes the drawing, not only its recording.
+//
+// Usage: node bench/web/press_take.mjs PAGE_DIR [ROUNDS]    (the tests' page: build-web/tests/web/page)
+// The browser's clock is coarse (0.1 ms), so each figure is the time of a batch divided by the batch's size; the
+// median of ROUNDS batches is printed.
+import path from 'node:path';
+import {serve, launch, openPage, chooseItem, clickButton} from '../../tests/web/harness.mjs';
+
+const [pageDir, roundsArg] = process.argv.slice(2);
+const rounds = Number(roundsArg || 15);
+const batch = rounds > 3 ? 200 : 5;
+
+const server = await serve(path.resolve(pageDir));
+const browser = await launch();
+try {
+  for (const scale of [1, 2]) {
+  const page = await openPage(browser, server.url, scale);
+  await chooseItem(page, 'サイズ', '大');
+  await chooseItem(page, 'マーク数', '６');
+  await clickButton(page, '開始\u3000B');
+  const figures = await page.evaluate(async (rounds, batch) => {
+    const image = document.querySelector('.image');
+    const context = document.querySelector('.image canvas').getContext('2d');
+    const flush = () => context.getImageData(0, 0, 1, 1);
+    const box = image.getBoundingClientRect();
+    const press = () => image.dispatchEvent(new MouseEvent('mousedown', {
+      bubbles: true, cancelable: true, button: 0, detail: 1, clientX: box.left + 30, clientY: box.top + 33}));
+    const key = (code, key) => document.dispatchEvent(new KeyboardEvent('keydown', {bubbles: true, cancelable: true,
+                                                                                     key, code}));
+    const fill = () => Module._plimsa_web_test_one_mark_board();
+    const time = (step) => {
+      const start = performance.now();
+      for (let i = 0; i < batch; i++) step();
+      return (performance.now() - start) / batch;
+    };
+    const median = (values) => values.sort((a, b) => a - b)[values.length >> 1];
+    const steps = {
+      fill: () => { fill(); flush(); },
+      fillPress: () => { fill(); flush(); press(); flush(); },
+      fillPressTake: () => { fill(); flush(); press(); flush(); key('KeyP', 'p'); flush(); },
+      newGame: () => { key('KeyB', 'b'); flush(); },
+    };
+    const results = Object.fromEntries(Object.keys(steps).map((name) => [name, []]));
+    for (let r = 0; r < rounds; r++)
+      for (const [name, step] of Object.entries(steps)) results[name].push(time(step));
+    const m = Object.fromEntries(Object.entries(results).map(([name, values]) => [name, median(values)]));
+    return {
+      'press selecting the 300-cell group, drawn on white': m.fillPress - m.fill,
+      'take of the 300-cell group with the redraw of the board': m.fillPressTake - m.fillPress,
+      'press and take together': m.fillPressTake - m.fill,
+      'new game on 大: deal and draw 300 cells': m.newGame,
+    };
+  }, rounds, batch);
+  console.log(`At ${scale}x (${rounds} rounds of ${batch}; medians):`);
+  for (const [name, ms] of Object.entries(figures)) console.log(`${(ms * 1000).toFixed(0).padStart(6)} µs  ${name}`);
+  await page.close();
+  }
+} finally {
+  await browser.close();
+  await server.close();
+}

@@ -1,0 +1,92 @@
+// The page's size and start-up, for docs/performance.md.
+//  - Size: every file the page transfers, compressed as a server would send it (gzip -9 and brotli), the fonts
+//    apart.
+//  - Start-up: from navigation to the first drawn board (the page's "plimsa-shown" mark, set when its window is
+//    shown with the board FormCreate drew), against a bare page that loads a trivial WebAssembly module and fills
+//    one canvas (perf/web/bare), in one headless Chromium, the two in turn, A B B A ..., each load fresh (the server
+//    forbids caching). The ratio is the median of the pairwise ratios.
+//
+// Usage: node perf/web/startup.mjs PAGE_DIR [PAIRS]     (the game's page: build-web/page; default 15 pairs)
+// with PLIMSA_NODE_MODULES=build-web/tests/web/npm/node_modules.
+import {readFile, readdir, mkdtemp, copyFile, writeFile, rm} from 'node:fs/promises';
+import {gzipSync, brotliCompressSync, constants} from 'node:zlib';
+import {tmpdir} from 'node:os';
+import path from 'node:path';
+
+import {serve, launch} from '../../tests/web/harness.mjs';
+
+const [pageDir, pairsArg] = process.argv.slice(2);
+const pairs = Number(pairsArg || 15);
+const here = path.dirname(new URL(import.meta.url).pathname);
+
+async function sizes(dir) {
+  const files = ['index.html', 'plimsa.css', 'plimsa.js', 'plimsa.wasm',
+                 ...(await readdir(path.join(dir, 'fonts'))).filter((f) => f.endsWith('.woff2')).map((f) => `fonts/${f}`)];
+  const rows = [];
+  for (const file of files) {
+    const body = await readFile(path.join(dir, file));
+    rows.push({file, raw: body.length, gzip: gzipSync(body, {level: 9}).length,
+               brotli: brotliCompressSync(body, {params: {[constants.BROTLI_PARAM_QUALITY]: 11}}).length});
+  }
+  return rows;
+}
+
+// The bare page with its module: (func (export "colour") (result i32) (i32.const 0x808080)).
+async function barePage() {
+  const dir = await mkdtemp(path.join(tmpdir(), 'plimsa-bare-'));
+  for (const file of ['index.html', 'bare.js']) await copyFile(path.join(here, 'bare', file), path.join(dir, file));
+  const module = Uint8Array.from([0x00, 0x61, 0x73, 0x6d, 0x01, 0x00, 0x00, 0x00,
+    0x01, 0x05, 0x01, 0x60, 0x00, 0x01, 0x7f,                                      // type: () -> i32
+    0x03, 0x02, 0x01, 0x00,                                                        // one function
+    0x07, 0x0a, 0x01, 0x06, 0x63, 0x6f, 0x6c, 0x6f, 0x75, 0x72, 0x00, 0x00,        // export "colour"
+    0x0a, 0x09, 0x01, 0x07, 0x00, 0x41, 0x80, 0x81, 0x82, 0x04, 0x0b]);            // i32.const 0x808080
+  await writeFile(path.join(dir, 'bare.wasm'), module);
+  return dir;
+}
+
+async function firstBoard(browser, url) {
+  const page = await browser.newPage();
+  await page.setViewport({width: 537, height: 374});
+  await page.goto(url);
+  await page.waitForFunction(() => performance.getEntriesByName('plimsa-shown').length > 0, {timeout: 20000});
+  const ms = await page.evaluate(() => performance.getEntriesByName('plimsa-shown')[0].startTime);
+  await page.close();
+  return ms;
+}
+
+const median = (values) => [...values].sort((a, b) => a - b)[values.length >> 1];
+
+const rows = await sizes(pageDir);
+const isFont = (r) => r.file.startsWith('fonts/');
+const sum = (list, field) => list.reduce((total, r) => total + r[field], 0);
+console.log('file                        raw      gzip    brotli');
+for (const r of rows)
+  console.log(`${r.file.padEnd(24)}${String(r.raw).padStart(8)}${String(r.gzip).padStart(10)}${String(r.brotli).padStart(10)}`);
+// WOFF2 is compressed already: the fonts count as they are.
+console.log(`page without fonts: ${sum(rows.filter((r) => !isFont(r)), 'gzip')} bytes with gzip, ` +
+            `${sum(rows.filter((r) => !isFont(r)), 'brotli')} with brotli; fonts: ${sum(rows.filter(isFont), 'raw')} bytes`);
+
+const bareDir = await barePage();
+const game = await serve(path.resolve(pageDir));
+const bare = await serve(bareDir);
+const browser = await launch();
+try {
+  await firstBoard(browser, game.url);  // one warm-up load of each
+  await firstBoard(browser, bare.url);
+  const gameTimes = [], bareTimes = [], ratios = [];
+  for (let i = 0; i < pairs; i++) {
+    const order = i % 2 ? [bare, game] : [game, bare];
+    const times = new Map();
+    for (const server of order) times.set(server, await firstBoard(browser, server.url));
+    gameTimes.push(times.get(game));
+    bareTimes.push(times.get(bare));
+    ratios.push(times.get(game) / times.get(bare));
+  }
+  console.log(`first drawn board: game ${median(gameTimes).toFixed(1)} ms, bare page ${median(bareTimes).toFixed(1)} ms, ` +
+              `ratio ${median(ratios).toFixed(2)} (median of ${pairs} pairs)`);
+} finally {
+  await browser.close();
+  await game.close();
+  await bare.close();
+  await rm(bareDir, {recursive: true, force: true});
+}
