@@ -1,10 +1,11 @@
 // The page's size and start-up, for docs/performance.md.
 //  - Size: every file the page transfers, compressed as a server would send it (gzip -9 and brotli), the fonts
 //    apart.
-//  - Start-up: from navigation to the first drawn board (the page's "plimsa-shown" mark, set when its window is
-//    shown with the board FormCreate drew), against a bare page that loads a trivial WebAssembly module and fills
+//  - Start-up: from navigation to the first drawn board, against a bare page that loads a trivial WebAssembly module and fills
 //    one canvas (perf/web/bare), in one headless Chromium, the two in turn, A B B A ..., each load fresh (the server
-//    forbids caching). The ratio is the median of the pairwise ratios.
+//    forbids caching). Measured twice: to the first contentful paint (the first frame that shows the board), and
+//    to the moment the board is drawn and the window shown (the pages' "plimsa-shown" mark, before that frame).
+//    The ratio is the median of the pairwise ratios.
 //
 // Usage: node perf/web/startup.mjs PAGE_DIR [PAIRS]     (the game's page: build-web/page; default 15 pairs)
 // with PLIMSA_NODE_MODULES=build-web/tests/web/npm/node_modules.
@@ -44,14 +45,19 @@ async function barePage() {
   return dir;
 }
 
+// The first contentful paint: the first frame that shows the page's window, its board drawn, or the bare page's
+// filled canvas (both pages paint nothing before). Also the page's own mark, set as it shows the window.
 async function firstBoard(browser, url) {
   const page = await browser.newPage();
   await page.setViewport({width: 537, height: 374});
   await page.goto(url);
-  await page.waitForFunction(() => performance.getEntriesByName('plimsa-shown').length > 0, {timeout: 20000});
-  const ms = await page.evaluate(() => performance.getEntriesByName('plimsa-shown')[0].startTime);
+  await page.waitForFunction(() => performance.getEntriesByName('first-contentful-paint').length > 0, {timeout: 20000});
+  const times = await page.evaluate(() => ({
+    paint: performance.getEntriesByName('first-contentful-paint')[0].startTime,
+    shown: performance.getEntriesByName('plimsa-shown')[0].startTime,
+  }));
   await page.close();
-  return ms;
+  return times;
 }
 
 const median = (values) => [...values].sort((a, b) => a - b)[values.length >> 1];
@@ -73,17 +79,21 @@ const browser = await launch();
 try {
   await firstBoard(browser, game.url);  // one warm-up load of each
   await firstBoard(browser, bare.url);
-  const gameTimes = [], bareTimes = [], ratios = [];
+  const runs = {game: [], bare: []};
   for (let i = 0; i < pairs; i++) {
-    const order = i % 2 ? [bare, game] : [game, bare];
-    const times = new Map();
-    for (const server of order) times.set(server, await firstBoard(browser, server.url));
-    gameTimes.push(times.get(game));
-    bareTimes.push(times.get(bare));
-    ratios.push(times.get(game) / times.get(bare));
+    const order = i % 2 ? ['bare', 'game'] : ['game', 'bare'];
+    const times = {};
+    for (const name of order) times[name] = await firstBoard(browser, (name === 'game' ? game : bare).url);
+    runs.game.push(times.game);
+    runs.bare.push(times.bare);
   }
-  console.log(`first drawn board: game ${median(gameTimes).toFixed(1)} ms, bare page ${median(bareTimes).toFixed(1)} ms, ` +
-              `ratio ${median(ratios).toFixed(2)} (median of ${pairs} pairs)`);
+  for (const measure of ['paint', 'shown']) {
+    const g = runs.game.map((t) => t[measure]), b = runs.bare.map((t) => t[measure]);
+    const ratios = g.map((t, i) => t / b[i]);
+    console.log(`${measure === 'paint' ? 'first paint of the board' : 'board drawn, window shown'}: ` +
+                `game ${median(g).toFixed(1)} ms, bare page ${median(b).toFixed(1)} ms, ` +
+                `ratio ${median(ratios).toFixed(2)} (median of ${pairs} pairs)`);
+  }
 } finally {
   await browser.close();
   await game.close();
