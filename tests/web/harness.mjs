@@ -48,7 +48,8 @@ export async function serve(root, port = 0) {
 // puppeteer-core from the node_modules that `npm ci` made (the build directory's, named by PLIMSA_NODE_MODULES,
 // or this folder's).
 function puppeteer() {
-  const modules = process.env.PLIMSA_NODE_MODULES || path.join(import.meta.dirname ?? path.dirname(new URL(import.meta.url).pathname), 'node_modules');
+  const here = path.dirname(new URL(import.meta.url).pathname);
+  const modules = path.resolve(process.env.PLIMSA_NODE_MODULES || path.join(here, 'node_modules'));
   return createRequire(path.join(modules, 'noop.js'))('puppeteer-core');
 }
 
