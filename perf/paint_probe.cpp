@@ -209,8 +209,9 @@ int main(int argc, char** argv)
                 paintedAt = now;
         } else if (type == 0) {
             const auto* error = reinterpret_cast<xcb_generic_error_t*>(event);
-            // A window destroyed before its DAMAGE object was made is no concern; anything else is.
-            if (error->error_code != XCB_WINDOW && error->error_code != XCB_DRAWABLE)
+            // A window destroyed before its DAMAGE object was made is no concern, nor an input-only window (Wine
+            // makes some), which has nothing to draw; anything else is.
+            if (error->error_code != XCB_WINDOW && error->error_code != XCB_DRAWABLE && error->error_code != XCB_MATCH)
                 Fail("X error " + std::to_string(error->error_code));
         }
         std::free(event);

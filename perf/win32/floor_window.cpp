@@ -2,10 +2,15 @@
 // Win32 window of the game's client size writes the texts the game writes first, each in the face and size the game
 // resolves under Wine with the IPA fonts. It names the faces outright: choosing them is the game's own work, and
 // part of what is measured against this floor.
+// Built with PLIMSA_FLOOR_COMMON_CONTROLS it also loads common controls version 6, as the game's manifest and
+// controls make it do, so that the comparison can tell that cost from the game's own.
 #ifndef UNICODE
 #define UNICODE
 #endif
 #include <windows.h>
+#ifdef PLIMSA_FLOOR_COMMON_CONTROLS
+#include <commctrl.h>
+#endif
 
 namespace {
 
@@ -55,6 +60,10 @@ LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 int main()
 {
     SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
+#ifdef PLIMSA_FLOOR_COMMON_CONTROLS
+    const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&controls);
+#endif
     WNDCLASSW windowClass{};
     windowClass.lpfnWndProc = Proc;
     windowClass.hInstance = GetModuleHandleW(nullptr);
