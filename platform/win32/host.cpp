@@ -7,8 +7,6 @@
 #include "platform/application.h"
 #include "platform/win32/fonts.h"
 
-#include <commctrl.h>
-
 namespace plat::win32 {
 
 namespace {
@@ -110,8 +108,7 @@ public:
     void ApplyFont();
 
     static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    static LRESULT CALLBACK GroupBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                         DWORD_PTR);
+    static LRESULT CALLBACK GroupBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
     // TControlPeer
     void BoundsChanged() override;
@@ -132,6 +129,7 @@ private:
     HWND window_ = nullptr;
     std::vector<HWND> items_;  // a radio group's radio buttons
     HFONT font_ = nullptr;
+    WNDPROC groupBoxProc_ = nullptr;  // the BUTTON class's own procedure, under ours for a group box
 };
 
 void ControlWindow::Create(HWND parent)
@@ -152,11 +150,11 @@ void ControlWindow::Create(HWND parent)
         windowClass = LabelClass;
         break;
     case TControlKind::Button:
-        windowClass = WC_BUTTONW;
+        windowClass = L"BUTTON";
         style |= BS_PUSHBUTTON | BS_NOTIFY | WS_GROUP;
         break;
     case TControlKind::RadioGroup:
-        windowClass = WC_BUTTONW;
+        windowClass = L"BUTTON";
         style |= BS_GROUPBOX | WS_GROUP;
         break;
     }
@@ -164,11 +162,13 @@ void ControlWindow::Create(HWND parent)
     if (control_.Kind() == TControlKind::RadioGroup) {
         // The items are the group box's children, as a radio group's are; the box passes their notifications on
         // to the panel.
-        SetWindowSubclass(window_, GroupBoxProc, 0, reinterpret_cast<DWORD_PTR>(this));
+        SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+        groupBoxProc_ = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(GroupBoxProc)));
         const auto& group = static_cast<const TRadioGroup&>(control_);
         for (std::size_t i = 0; i < group.Items().size(); ++i) {
             const DWORD itemStyle = WS_CHILD | WS_VISIBLE | BS_AUTORADIOBUTTON | BS_NOTIFY | (i == 0 ? WS_GROUP : 0);
-            items_.push_back(CreateWindowExW(0, WC_BUTTONW, Wide(group.Items()[i]).c_str(), itemStyle, 0, 0, 0, 0,
+            items_.push_back(CreateWindowExW(0, L"BUTTON", Wide(group.Items()[i]).c_str(), itemStyle, 0, 0, 0, 0,
                                              window_, nullptr, instance, nullptr));
         }
         ItemIndexChanged();
@@ -248,10 +248,9 @@ LRESULT CALLBACK ControlWindow::Proc(HWND window, UINT message, WPARAM wParam, L
     return self->Handle(message, wParam, lParam);
 }
 
-LRESULT CALLBACK ControlWindow::GroupBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                             DWORD_PTR data)
+LRESULT CALLBACK ControlWindow::GroupBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    auto* self = reinterpret_cast<ControlWindow*>(data);
+    auto* self = reinterpret_cast<ControlWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     switch (message) {
     case WM_ERASEBKGND: {
         // A group box draws only its frame and caption; what lies inside is the panel's colour.
@@ -264,13 +263,9 @@ LRESULT CALLBACK ControlWindow::GroupBoxProc(HWND window, UINT message, WPARAM w
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORBTN:
         return SendMessageW(GetParent(window), message, wParam, lParam);
-    case WM_NCDESTROY:
-        RemoveWindowSubclass(window, GroupBoxProc, 0);
-        break;
     default:
-        break;
+        return CallWindowProcW(self->groupBoxProc_, window, message, wParam, lParam);
     }
-    return DefSubclassProc(window, message, wParam, lParam);
 }
 
 LRESULT ControlWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam)

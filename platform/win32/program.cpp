@@ -6,8 +6,6 @@
 #include "platform/win32/host.h"
 #include "platform/win32/winapi.h"
 
-#include <commctrl.h>
-
 namespace plat {
 
 namespace {
@@ -42,8 +40,6 @@ TProgram::TProgram(int, char**)
 {
     // The manifest asks for per-monitor awareness (v2) already; this covers a copy of the program run without it.
     SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
-    const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
-    InitCommonControlsEx(&controls);
     // The title comes from the executable's own name, in the system's characters rather than argv's code page.
     TApplication::SetExeName(ExecutablePath());
     TApplication::SetErrorReport(ShowErrorBox);
