@@ -24,14 +24,25 @@ const QStringList MsPMinchoStandIns = {"IPAPMincho", "IPA P明朝", "Noto Serif 
 const QStringList MsGothicStandIns = {"IPAGothic", "IPAゴシック", "Noto Sans Mono CJK JP", "Noto Sans CJK JP"};
 const QStringList MsPGothicStandIns = {"IPAPGothic", "IPA Pゴシック", "Noto Sans CJK JP", "IPAGothic"};
 
-// The family's own faces only: with font merging Qt would find the characters in some other face. A name the
-// database does not list would be matched to some other face, which proves nothing, so it gets no font at all.
+// The font MakeFont is making, before it has a family. The character maps are read through a font of the same size,
+// pitch and hinting: its engine is the one the chosen family then draws with, where a font of any other size would
+// load an engine for the check alone.
+QFont& FontBeingMade()
+{
+    static QFont font;
+    return font;
+}
+
+// The family's own character map: Qt's engine for a font is a list of faces, the family's own first and then the
+// ones it borrows missing characters from, and QRawFont takes the first. A name the database does not list would be
+// matched to some other face, which proves nothing, so it gets no font at all; the list read once is asked rather
+// than QFontDatabase::hasFamily, which has fontconfig resolve the name every time.
 QRawFont RawFontOf(const QString& family)
 {
-    if (!QFontDatabase::hasFamily(family))
+    if (!InstalledFonts().Families.contains(family))
         return {};
-    QFont font(family);
-    font.setStyleStrategy(QFont::NoFontMerging);
+    QFont font = FontBeingMade();
+    font.setFamilies({family});
     return QRawFont::fromFont(font);
 }
 
@@ -141,19 +152,32 @@ QStringList FamiliesFor(const std::string& faceName, bool fixedPitch, const QStr
 QFont MakeFont(const TFontSpec& wanted, const QString& text)
 {
     QFont font;
-    font.setFamilies(FamiliesFor(wanted.Name, wanted.FixedPitch, text));
     font.setFixedPitch(wanted.FixedPitch);
     font.setStyleHint(wanted.FixedPitch ? QFont::TypeWriter : QFont::AnyStyle);
     font.setHintingPreference(QFont::PreferFullHinting);
-    if (wanted.Height < 0) {
-        font.setPixelSize(-wanted.Height);
+    // A positive height is the whole character cell, whose pixel size is searched for below. Each size tried loads
+    // a font engine, so the search starts where the IPA faces' cell puts it (an em of 10/11 of the cell) and goes
+    // up or down from there, never beyond the asked height.
+    font.setPixelSize(wanted.Height < 0 ? -wanted.Height : std::max(wanted.Height * 10 / 11, 1));
+    FontBeingMade() = font;
+    font.setFamilies(FamiliesFor(wanted.Name, wanted.FixedPitch, text));
+    if (wanted.Height < 0)
         return font;
-    }
     // The largest pixel size whose character cell still fits the asked height.
-    int size = wanted.Height;
+    const auto fits = [&](int size) {
+        font.setPixelSize(size);
+        return QFontMetrics(font).height() <= wanted.Height;
+    };
+    int size = font.pixelSize();
+    if (fits(size)) {
+        while (size < wanted.Height && fits(size + 1))
+            ++size;
+    } else {
+        while (size > 1 && !fits(size - 1))
+            --size;
+        size = std::max(size - 1, 1);
+    }
     font.setPixelSize(size);
-    while (size > 1 && QFontMetrics(font).height() > wanted.Height)
-        font.setPixelSize(--size);
     return font;
 }
 

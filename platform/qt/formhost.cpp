@@ -210,9 +210,9 @@ void FormWindow::SetFormProperties()
     colours.setColor(QPalette::Window, ToQColor(form_.Color()));
     setPalette(colours);
     setAutoFillBackground(true);
-    // The design's face until SetFonts settles the one that holds every caption: the controls measure their
-    // captions as they are made, and with Qt's default font that would load font files the window never uses.
-    setFont(MakeFont(form_.Font(), QString()));
+    // The face that holds every caption, from the start: the controls measure their captions as they are made, and
+    // with Qt's default font, or any other than the final one, that would load fonts the window never draws with.
+    setFont(MakeFont(form_.Font(), Text(form_.TextCharacters())));
     resize(form_.ClientSize().Width, form_.ClientSize().Height);
 }
 
@@ -259,10 +259,10 @@ QWidget* FormWindow::MakeWidget(TControl& control, QWidget* parent)
 
 void FormWindow::SetFonts()
 {
-    // Faces that hold every character the window writes, so that the captions read right even on a system without
-    // the Japanese faces the design names. Controls without a font of their own take the form's from their parent.
+    // Faces that hold every character the window writes, as the form's does, so that the captions read right even
+    // on a system without the Japanese faces the design names. Controls without a font of their own take the form's
+    // from their parent.
     const QString characters = Text(form_.TextCharacters());
-    setFont(MakeFont(form_.Font(), characters));
     for (const auto& control : form_.AllControls())
         if (control->HasOwnFont())
             widgets_.at(control.get())->setFont(MakeFont(control->Font(), characters));

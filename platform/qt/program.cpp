@@ -1,6 +1,9 @@
 // The program on Qt: the application object, the desktop identity, the main form's host and the event loop.
 #include "platform/program.h"
 
+#include <functional>
+#include <memory>
+
 #include <QIcon>
 
 #include "platform/qt/application.h"
@@ -10,18 +13,49 @@ namespace plat {
 
 namespace {
 
-// The desktop id ties the window to its menu entry; the icon comes from the theme, or from the copies built into
-// the program when the theme lacks it. No application title is set: error boxes carry the executable's name.
-void SetDesktopIdentity([[maybe_unused]] QApplication& application)
+// The desktop id ties the window to its menu entry. No application title is set: error boxes carry the
+// executable's name.
+void SetDesktopIdentity()
 {
 #ifdef PLIMSA_APP_ID
     QGuiApplication::setDesktopFileName(QStringLiteral(PLIMSA_APP_ID));
+#endif
+}
+
+// The icon comes from the theme, or from the copies built into the program when the theme lacks it.
+void SetWindowIcon([[maybe_unused]] QApplication& application)
+{
+#ifdef PLIMSA_APP_ID
     QIcon bundled;
     for (int size : {16, 32, 48, 64, 128, 256})
         bundled.addFile(QStringLiteral(":/icons/%1x%1/apps/" PLIMSA_APP_ID ".png").arg(size));
     application.setWindowIcon(QIcon::fromTheme(QStringLiteral(PLIMSA_APP_ID), bundled));
 #endif
 }
+
+// Calls an action once, when the event loop is next free after a widget's first paint: by then the painted
+// window has been put on the screen.
+class AfterFirstPaint : public QObject {
+public:
+    AfterFirstPaint(QWidget& widget, std::function<void()> action) : widget_(widget), action_(std::move(action))
+    {
+        widget_.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &widget_ && event->type() == QEvent::Paint) {
+            widget_.removeEventFilter(this);
+            QMetaObject::invokeMethod(this, [this] { action_(); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    QWidget& widget_;
+    std::function<void()> action_;
+};
 
 }  // namespace
 
@@ -31,11 +65,12 @@ struct TProgram::Impl {
     int argc;  // QApplication keeps a reference to it for its whole life
     Application application;
     QtFormHost host;
+    std::unique_ptr<AfterFirstPaint> iconSetter;
 };
 
 TProgram::TProgram(int argc, char** argv) : impl_(new Impl(argc, argv))
 {
-    SetDesktopIdentity(impl_->application);
+    SetDesktopIdentity();
 }
 
 TProgram::~TProgram() { delete impl_; }
@@ -47,6 +82,10 @@ int TProgram::Run(TForm& mainForm)
     // The host made this form's window; closing it ends the loop, as the last window closed.
     if (mainForm.IsClosed())
         return 0;
+    // The icon belongs to the window manager's frame and lists, not to the window's contents; looking it up in the
+    // theme and decoding its six sizes would hold back the first paint, so the window gets it just after.
+    impl_->iconSetter = std::make_unique<AfterFirstPaint>(
+        *impl_->host.Window(), [this] { SetWindowIcon(impl_->application); });
     impl_->host.Show();
     return impl_->application.exec();
 }
