@@ -199,8 +199,8 @@ void GdiCanvas::Rectangle(int left, int top, int right, int bottom)
 
 TSize GdiCanvas::BitmapSize() const
 {
-    const_cast<GdiCanvas*>(this)->MakeBitmap();
-    return logicalSize_;
+    // Before its first use the bitmap is still to be made, at the control's size.
+    return dc_ ? logicalSize_ : controlSize_();
 }
 
 HDC GdiCanvas::DC()

@@ -3,6 +3,7 @@
 #include "platform/win32/host.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "platform/application.h"
 #include "platform/win32/fonts.h"
