@@ -117,3 +117,20 @@ TEST(GdiCanvas, EveryCellIsWholeInANarrowerStandInFace)
 }
 
 }  // namespace
+
+namespace {
+
+// A design face that is not installed, as "ＭＳ 明朝" is not under Wine without its replacement: the face chosen must
+// have glyphs of its own for every character, or the text shows as boxes.
+TEST(FaceChoice, AFaceMissingHereGivesWayToOneThatHoldsTheText)
+{
+    const std::wstring text = L"サイズ大中小マーク数２４６１つだけ取れない開始取る終了個点★●◆■▲▼";
+    for (const bool fixedPitch : {false, true}) {
+        const std::wstring face = plat::win32::FaceFor("Plimsa Missing Mincho", fixedPitch, text);
+        EXPECT_NE(face, L"Plimsa Missing Mincho");
+        EXPECT_TRUE(plat::win32::FaceHolds(face, text)) << plat::win32::Utf8(face);
+    }
+    EXPECT_FALSE(plat::win32::FaceHolds(L"Plimsa Missing Mincho", text));
+}
+
+}  // namespace
