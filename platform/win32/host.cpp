@@ -665,14 +665,16 @@ bool Win32Host::PreTranslate(const MSG& msg)
     if (msg.message == WM_SYSKEYDOWN || msg.message == WM_SYSCHAR)
         key.Shift |= ssAlt;
 
-    form_->FocusChanged(ControlAt(GetFocus()) ? &ControlAt(GetFocus())->Control() : nullptr);
+    // The form's rules start from the control that has the focus now, whoever moved it there.
+    ControlWindow* focused = ControlAt(GetFocus());
+    form_->FocusChanged(focused ? &focused->Control() : nullptr);
     bool used = false;
     Guarded([&] { used = form_->KeyDown(key); });
     if (used)
         return true;
 
     // A radio group's own keys: the arrows move the check to the next or previous item, round the group.
-    ControlWindow* focused = ControlAt(GetFocus());
+    focused = ControlAt(GetFocus());
     if (focused && focused->Control().Kind() == TControlKind::RadioGroup && !(key.Shift & ssAlt)) {
         if (key.Key == TKey::Right || key.Key == TKey::Down)
             return MoveRadioCheck(*focused, GetFocus(), 1);
