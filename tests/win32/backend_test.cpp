@@ -232,6 +232,48 @@ TEST_F(Win32Window, KeysGoThroughTheFormsKeyboardRules)
     EXPECT_TRUE(Form().IsClosed());
 }
 
+// Every setting, played to its end through the windows: settings by their radio items, new games and takes by their
+// letters through the message loop, presses by mouse messages at the cells' pixels. At the end the screen's bitmap
+// shows the settled board (no cell left on white) and the total label the game's total.
+TEST_F(Win32Window, WholeGamesAtEverySettingPlayedByMouseAndKeys)
+{
+    const auto typed = [&](wchar_t c) {
+        PostMessageW(Host().FormWindow(), WM_CHAR, c, 0);
+        Host().ProcessPending();
+    };
+    for (int size = 0; size < 3; ++size)
+        for (int marks = 0; marks < 3; ++marks)
+            for (int lone = 0; lone < 2; ++lone) {
+                SCOPED_TRACE(testing::Message() << "size " << size << ", marks " << marks << ", lone " << lone);
+                SendMessageW(Host().ItemWindow(*Form().RadioGroupSize, size), BM_CLICK, 0, 0);
+                SendMessageW(Host().ItemWindow(*Form().RadioGroupMark, marks), BM_CLICK, 0, 0);
+                SendMessageW(Host().ItemWindow(*Form().RadioGroupIkko, lone), BM_CLICK, 0, 0);
+                typed(L'b');
+                ASSERT_EQ(Game().GameSettings.ColFirst, 3 * size + 1);
+                ASSERT_EQ(Game().GameSettings.MarkCount, 2 * marks + 2);
+
+                for (;;) {
+                    auto cell = FindCell(true);
+                    if (!cell && lone == 0)
+                        cell = FindCell(false);
+                    if (!cell)
+                        break;
+                    SendMessageW(Window(Form().Image), WM_LBUTTONDOWN, MK_LBUTTON,
+                                 MAKELPARAM(20 * cell->X + 10, 22 * cell->Y + 11));
+                    const int before = Game().TotalScore;
+                    const int price = Game().GroupScore;
+                    ASSERT_EQ(Text(Window(Form().LabelTen)), std::to_wstring(price) + L"点 ");
+                    typed(L'p');
+                    ASSERT_EQ(Game().TotalScore, before + price);
+                }
+                EXPECT_EQ(Text(Window(Form().LabelTotal)), std::to_wstring(Game().TotalScore) + L"点　");
+                const game::GameSettings& s = Game().GameSettings;
+                for (int x = s.ColFirst; x <= s.ColLast; ++x)
+                    for (int y = s.RowFirst; y <= s.RowLast; ++y)
+                        ASSERT_EQ(Host().ImageCanvas().Pixel(20 * x + 1, 22 * y + 1), plat::clGray) << x << "," << y;
+            }
+}
+
 TEST_F(Win32Window, SystemMenuCloseEndsTheForm)
 {
     SendMessageW(Host().FormWindow(), WM_SYSCOMMAND, SC_CLOSE, 0);
