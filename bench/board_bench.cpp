@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include "game/gameboard.h"
+#include "bench/takeable.h"
 #include "platform/qt/qtcanvas.h"
 
 namespace {
@@ -49,21 +50,6 @@ struct LargeGame {
         game.DrawBoard();
     }
 
-    // The first cell, columns outer, that has a neighbour of its own mark; false when none is left.
-    bool FindTakeable(int& cx, int& cy) const
-    {
-        const game::Board& b = game.Board;
-        for (int x = 1; x < game::GridColumns - 1; ++x)
-            for (int y = 1; y < game::GridRows - 1; ++y) {
-                const int v = b(x, y);
-                if (v > 0 && (b(x - 1, y) == v || b(x + 1, y) == v || b(x, y - 1) == v || b(x, y + 1) == v)) {
-                    cx = x;
-                    cy = y;
-                    return true;
-                }
-            }
-        return false;
-    }
 
     plat::QtCanvas canvas{[] { return QSize(game::GridPixelWidth, game::GridPixelHeight); }};
     plat::RandomSource random;
@@ -146,7 +132,7 @@ void BM_WholeGameLarge6(benchmark::State& state)
         g.game.TotalScore = 0;
         int x = 0;
         int y = 0;
-        while (g.FindTakeable(x, y)) {
+        while (bench::FindTakeable(g.game.Board, x, y)) {
             g.game.PressCell(x, y);
             g.game.PickGroup();
             ++takes;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/gameboard.h"
+#include "bench/takeable.h"
 #include "platform/win32/gdicanvas.h"
 
 namespace {
@@ -44,21 +45,6 @@ struct LargeGame {
         game.DrawBoard();
     }
 
-    // The first cell, columns outer, with a neighbour of its own mark; false when none is left.
-    bool FindTakeable(int& cx, int& cy) const
-    {
-        const game::Board& b = game.Board;
-        for (int x = 1; x < game::GridColumns - 1; ++x)
-            for (int y = 1; y < game::GridRows - 1; ++y) {
-                const int v = b(x, y);
-                if (v > 0 && (b(x - 1, y) == v || b(x + 1, y) == v || b(x, y - 1) == v || b(x, y + 1) == v)) {
-                    cx = x;
-                    cy = y;
-                    return true;
-                }
-            }
-        return false;
-    }
 
     plat::win32::GdiCanvas canvas;
     plat::RandomSource random{1};
@@ -96,9 +82,9 @@ int main(int argc, char** argv)
     const double pressTake = MedianMs(
         repetitions,
         [&] {
-            if (!g.FindTakeable(x, y))
+            if (!bench::FindTakeable(g.game.Board, x, y))
                 g.Deal();
-            g.FindTakeable(x, y);
+            bench::FindTakeable(g.game.Board, x, y);
         },
         [&] {
             g.game.PressCell(x, y);
