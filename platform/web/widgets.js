@@ -62,8 +62,25 @@ var PlimsaWidgets = {
       return owner ? Number(owner.dataset.control) : -1;
     },
 
+    // The image's box on the page (not in the viewport, so that scrolling leaves it right), kept between presses:
+    // asked of the browser on every press, it would lay out there and then whatever the last event changed, the
+    // labels and the focused button, which the next frame lays out anyway. A new size of the page, of the window
+    // or of a control, or a zoom, forgets it.
+    imageBox: null,
+    imageOnPage: function (image) {
+      if (!Plimsa.imageBox) {
+        var r = image.getBoundingClientRect();
+        Plimsa.imageBox = {left: r.left + window.scrollX, top: r.top + window.scrollY, width: r.width, height: r.height};
+      }
+      return Plimsa.imageBox;
+    },
+    moved: function () {
+      Plimsa.imageBox = null;
+    },
+
     listen: function () {
       var win = Plimsa.window;
+      window.addEventListener('resize', Plimsa.moved);
       // A press on anything but a control keeps the focus where it is, as on the desktop, where the panel and the
       // image take no focus.
       win.addEventListener('mousedown', function (e) {
@@ -176,9 +193,9 @@ var PlimsaWidgets = {
       e.preventDefault();
       if (e.button > 2) return;
       // Logical pixels of the image, however the page is zoomed or scaled.
-      var r = image.getBoundingClientRect(), size = Plimsa.sizes[id];
-      var x = Math.floor((e.clientX - r.left) * size.width / r.width);
-      var y = Math.floor((e.clientY - r.top) * size.height / r.height);
+      var r = Plimsa.imageOnPage(image), size = Plimsa.sizes[id];
+      var x = Math.floor((e.pageX - r.left) * size.width / r.width);
+      var y = Math.floor((e.pageY - r.top) * size.height / r.height);
       _plimsa_web_mouse_down(e.button, e.shiftKey, e.altKey, e.ctrlKey, x, y, e.detail);
     });
     image.addEventListener('contextmenu', function (e) { e.preventDefault(); });
@@ -237,6 +254,7 @@ var PlimsaWidgets = {
     style.width = width + 'px';
     style.height = height + 'px';
     Plimsa.sizes[id] = {width: width, height: height};
+    Plimsa.moved();
   },
 
   plimsa_web_caption__deps: ['$Plimsa'],
@@ -277,11 +295,13 @@ var PlimsaWidgets = {
   plimsa_web_client_size: function (width, height) {
     Plimsa.window.style.width = width + 'px';
     Plimsa.window.style.height = height + 'px';
+    Plimsa.moved();
   },
 
   plimsa_web_show__deps: ['$Plimsa'],
   plimsa_web_show: function () {
     Plimsa.window.hidden = false;
+    Plimsa.moved();
     performance.mark('plimsa-shown');
   },
 

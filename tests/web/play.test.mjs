@@ -192,6 +192,43 @@ test('a press beyond the board of an enlarged window changes nothing and reports
   await page.close();
 });
 
+test('a press selects the group under the pointer after the board has moved on the screen', async () => {
+  const page = await openPage(browser, server.url);
+  const rect = activeRect(1);
+  // Each step moves the window, and the board with it, after a press has been made where it was: a larger page
+  // centres it elsewhere, a page smaller than the window scrolls it, a resized window re-centres it.
+  const moves = [
+    () => page.setViewport({width: 900, height: 700}),
+    async () => {
+      await page.setViewport({width: 400, height: 300});
+      await page.evaluate(() => window.scrollTo(90, 50));
+    },
+    () => page.evaluate(() => window.scrollTo(20, 10)),
+    () => page.evaluate(() => Module._plimsa_web_test_resize(600, 400)),
+  ];
+  for (const [step, move] of moves.entries()) {
+    const before = await readBoard(page);
+    await press(page, 0, 0);  // a press on the black frame
+    await move();
+    // A group not selected yet (the selected one is on white), pressed at a cell in view.
+    const unselected = before.marks.map((column, x) => column.map((m, y) => before.grounds[x][y] === 'gray' ? m : 0));
+    const view = await page.evaluate(() => ({width: innerWidth, height: innerHeight}));
+    let found = null;
+    for (let x = 0; x < Columns && !found; x++)
+      for (let y = 0; y < Rows && !found; y++) {
+        const point = await cellPoint(page, x, y);
+        const group = groupAt(unselected, x, y);
+        if (group.length >= 2 && point.x > 0 && point.y > 0 && point.x < view.width && point.y < view.height)
+          found = {x, y, group};
+      }
+    const {x, y, group} = found;
+    await press(page, x, y);
+    assert.deepEqual((await readBoard(page)).grounds, expectedGrounds(rect, group), `move ${step}`);
+  }
+  assert.deepEqual(page.problems, []);
+  await page.close();
+});
+
 test('whole games at every setting, each take checked against the rules', async () => {
   const page = await openPage(browser, server.url);
   const ways = Object.values(takes);
