@@ -49,6 +49,20 @@ inline void LoadActiveRect(game::GameBoard& g, const std::vector<std::string>& r
     }
 }
 
+// Loads rows resting on the bottom-left corner of the active rectangle, padded with empty cells above and to the
+// right, and draws the board as a deal would: a position that the game could reach.
+inline void LoadSettledBoard(game::GameBoard& g, std::vector<std::string> rows)
+{
+    const game::GameSettings& s = g.GameSettings;
+    const std::size_t width = static_cast<std::size_t>(s.ColLast - s.ColFirst + 1);
+    const std::size_t height = static_cast<std::size_t>(s.RowLast - s.RowFirst + 1);
+    for (std::string& row : rows)
+        row.resize(width, '.');
+    rows.insert(rows.begin(), height - rows.size(), std::string(width, '.'));
+    LoadActiveRect(g, rows);
+    g.DrawBoard();
+}
+
 // The cells of columns x0..x1 and rows y0..y1 as rows of text.
 inline std::vector<std::string> BoardRows(const game::GameBoard& g, int x0, int x1, int y0, int y1)
 {

@@ -75,19 +75,8 @@ protected:
     plat::Label* Label(const plat::TLabel* label) const { return WidgetOf<plat::Label>(label); }
     plat::RadioGroup* Group(const plat::TRadioGroup* group) const { return WidgetOf<plat::RadioGroup>(group); }
 
-    // Loads a board into the active rectangle of the current settings: rows given bottom-aligned and left-aligned,
-    // padded with empty cells above and to the right, then draws it as a deal would.
-    void LoadBoard(std::vector<std::string> rows)
-    {
-        const game::GameSettings& s = Game().GameSettings;
-        const std::size_t width = static_cast<std::size_t>(s.ColLast - s.ColFirst + 1);
-        const std::size_t height = static_cast<std::size_t>(s.RowLast - s.RowFirst + 1);
-        for (std::string& row : rows)
-            row.resize(width, '.');
-        rows.insert(rows.begin(), height - rows.size(), std::string(width, '.'));
-        plimsa_test::LoadActiveRect(Game(), rows);
-        Game().DrawBoard();
-    }
+    // Loads a board resting on the bottom-left corner of the active rectangle and draws it.
+    void LoadBoard(std::vector<std::string> rows) { plimsa_test::LoadSettledBoard(Game(), std::move(rows)); }
 
     static QPoint CellCentre(int x, int y)
     {
