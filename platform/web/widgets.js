@@ -19,6 +19,9 @@ var PlimsaWidgets = {
     boardFont: null,
     textBox: null,
     errors: [],
+    // Between showing the window and its first frame: the control to focus then.
+    firstFrame: false,
+    firstFocus: null,
 
     css: function (color) {
       // TColor is 0x00BBGGRR.
@@ -288,7 +291,8 @@ var PlimsaWidgets = {
     if (!element) return;
     if (element instanceof HTMLFieldSetElement)
       element = element.querySelector('input:checked') || element.querySelector('input');
-    element.focus();
+    if (Plimsa.firstFrame) Plimsa.firstFocus = element;
+    else element.focus();
   },
 
   plimsa_web_client_size__deps: ['$Plimsa'],
@@ -303,6 +307,16 @@ var PlimsaWidgets = {
     Plimsa.window.hidden = false;
     Plimsa.moved();
     performance.mark('plimsa-shown');
+    // Moving the focus lays out the whole window at once; until the first frame that shows it, the focus waits for
+    // that frame's own layout, so the first board comes to the screen sooner and with the focus already on it. The
+    // page is ready, its focus placed, at the mark "plimsa-ready".
+    Plimsa.firstFrame = true;
+    requestAnimationFrame(function () {
+      Plimsa.firstFrame = false;
+      if (Plimsa.firstFocus) Plimsa.firstFocus.focus();
+      Plimsa.firstFocus = null;
+      performance.mark('plimsa-ready');
+    });
   },
 
   plimsa_web_closed__deps: ['$Plimsa'],

@@ -73,8 +73,8 @@ export async function launch() {
   return browser;
 }
 
-// Opens the page at a device pixel ratio and waits until the window is shown with its first board. Errors of the
-// page's script and CSP violations are collected on the page object.
+// Opens the page at a device pixel ratio and waits until the window is shown with its first board and the focus is
+// on its first control. Errors of the page's script and CSP violations are collected on the page object.
 export async function openPage(browser, url, scale = 1) {
   const page = await browser.newPage();
   page.problems = [];
@@ -89,7 +89,7 @@ export async function openPage(browser, url, scale = 1) {
   });
   await page.setViewport({width: 537, height: 374, deviceScaleFactor: scale});
   await page.goto(url);
-  await page.waitForFunction(() => performance.getEntriesByName('plimsa-shown').length > 0, {timeout: 20000});
+  await page.waitForFunction(() => performance.getEntriesByName('plimsa-ready').length > 0, {timeout: 20000});
   return page;
 }
 
