@@ -1,23 +1,15 @@
 // The default error report in the tests' build of the page: a range error raised inside the press handler reaches
 // the page's modal box through the host's dispatch, and the game goes on once it is closed.
-import {test, before, after} from 'node:test';
+import {test} from 'node:test';
 import assert from 'node:assert/strict';
 
-import {serve, launch, openPage} from './harness.mjs';
+import {pageSession} from './session.mjs';
 import {readBoard, readLabels, findGroup, cellPoint} from './board.mjs';
 
-let server, browser;
-before(async () => {
-  server = await serve(process.env.PLIMSA_TEST_PAGE);
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const session = pageSession('PLIMSA_TEST_PAGE');
 
 test('a range error in a handler shows the modal box, changes nothing, and the game goes on', async () => {
-  const page = await openPage(browser, server.url);
+  const page = await session.open();
   const board = await readBoard(page);
   const labels = await readLabels(page);
   const {x, y, group} = findGroup(board.marks, 2);
@@ -52,7 +44,7 @@ test('a range error in a handler shows the modal box, changes nothing, and the g
 });
 
 test('Enter closes the box as its OK button does', async () => {
-  const page = await openPage(browser, server.url);
+  const page = await session.open();
   const point = await cellPoint(page, 10, 8);
   await page.evaluate(() => Module._plimsa_web_test_fault_next_press());
   await page.mouse.click(point.x, point.y);

@@ -1,20 +1,13 @@
 // The keyboard in the tests' build of the page: the accelerator letters alone, with Shift and with Alt; Tab round
 // the tab stops; arrows from a button; Space and Enter on the focused button; a radio group's own arrows.
-import {test, before, after} from 'node:test';
+import {test} from 'node:test';
 import assert from 'node:assert/strict';
 
-import {serve, launch, openPage, clickButton} from './harness.mjs';
+import {clickButton} from './harness.mjs';
+import {pageSession} from './session.mjs';
 import {readBoard, readLabels, findGroup, cellPoint, activeRect, Olive} from './board.mjs';
 
-let server, browser;
-before(async () => {
-  server = await serve(process.env.PLIMSA_TEST_PAGE);
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const session = pageSession('PLIMSA_TEST_PAGE');
 
 // The focused control as a user reads it: a button's caption, or a radio group's caption and checked item.
 function focused(page) {
@@ -53,7 +46,7 @@ const walks = {
 
 for (const [name, steps] of Object.entries(walks)) {
   test(name, async () => {
-    const page = await openPage(browser, server.url);
+    const page = await session.open();
     assert.equal(await focused(page), Begin);
     for (const [keys, expected] of steps) {
       await chord(page, keys);
@@ -64,7 +57,7 @@ for (const [name, steps] of Object.entries(walks)) {
 }
 
 test('a button clicked with the mouse takes the focus, and Tab goes on from it', async () => {
-  const page = await openPage(browser, server.url);
+  const page = await session.open();
   await clickButton(page, Pick);
   assert.equal(await focused(page), Pick);
   await chord(page, 'Tab');
@@ -75,7 +68,7 @@ test('a button clicked with the mouse takes the focus, and Tab goes on from it',
 const newGameKeys = ['KeyB', 'Shift+KeyB', 'Alt+KeyB', 'Alt+Shift+KeyB', 'Space', 'Enter'];
 for (const keys of newGameKeys) {
   test(`${keys} starts a new game`, async () => {
-    const page = await openPage(browser, server.url);
+    const page = await session.open();
     await chord(page, 'Tab');
     await chord(page, 'ArrowRight');  // サイズ: 小, dealt at the new game
     await chord(page, 'Shift+Tab');
@@ -96,7 +89,7 @@ async function readBoardShape(rect) {
 
 for (const keys of ['KeyP', 'Alt+KeyP', 'Shift+KeyP', 'ArrowDown ArrowDown Space']) {
   test(`${keys} takes the selected group`, async () => {
-    const page = await openPage(browser, server.url);
+    const page = await session.open();
     const {x, y, group} = findGroup((await readBoard(page)).marks, 2);
     const point = await cellPoint(page, x, y);
     await page.mouse.click(point.x, point.y);
@@ -108,7 +101,7 @@ for (const keys of ['KeyP', 'Alt+KeyP', 'Shift+KeyP', 'ArrowDown ArrowDown Space
 
 for (const keys of ['KeyX', 'Alt+KeyX', 'ArrowDown Enter']) {
   test(`${keys} closes the window`, async () => {
-    const page = await openPage(browser, server.url);
+    const page = await session.open();
     for (const step of keys.split(' ')) await chord(page, step);
     assert.equal(await page.$('.plimsa-window'), null);
     assert.deepEqual(page.problems, []);
@@ -117,7 +110,7 @@ for (const keys of ['KeyX', 'Alt+KeyX', 'ArrowDown Enter']) {
 }
 
 test('Ctrl with a letter and other keys are left alone', async () => {
-  const page = await openPage(browser, server.url);
+  const page = await session.open();
   const board = await readBoard(page);
   for (const keys of ['Control+KeyB', 'Control+KeyX', 'KeyA', 'Digit1', 'Escape'])
     await chord(page, keys);

@@ -1,30 +1,22 @@
 // The game's own page as it opens: the window, the first board, the labels, and what the page may and may not do:
 // its Content-Security-Policy, its requests, its storage. Screenshots at 1x and 2x are saved for the README.
-import {test, before, after} from 'node:test';
+import {test} from 'node:test';
 import assert from 'node:assert/strict';
 import {mkdir} from 'node:fs/promises';
 import path from 'node:path';
 
-import {serve, launch, openPage} from './harness.mjs';
+import {pageSession} from './session.mjs';
 import {readBoard, readLabels, activeRect, Columns, Rows, Olive} from './board.mjs';
 
 const Caption = '\u3000'.repeat(15) + 'ゲーム\u3000プリムサ';
 const PageFiles = ['/', '/plimsa.css', '/plimsa.js', '/plimsa.wasm', '/fonts/plimsa-mincho.woff2',
                    '/fonts/plimsa-pgothic.woff2'];
 
-let server, browser;
-before(async () => {
-  server = await serve(process.env.PLIMSA_PAGE);
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const session = pageSession('PLIMSA_PAGE');
 
 for (const scale of [1, 2]) {
   test(`opens at ${scale}x with the window, the first 中 board and olive labels`, async () => {
-    const page = await openPage(browser, server.url, scale);
+    const page = await session.open(scale);
     assert.equal(await page.title(), Caption);
     const window = await page.$eval('.plimsa-window', (w) => {
       const r = w.getBoundingClientRect();
@@ -58,14 +50,14 @@ for (const scale of [1, 2]) {
 }
 
 test('draws the marks and captions in the page\'s own faces', async () => {
-  const page = await openPage(browser, server.url);
+  const page = await session.open();
   const faces = await page.evaluate(() => [...document.fonts].filter((f) => f.status === 'loaded').map((f) => f.family));
   assert.deepEqual(faces.sort(), ['Plimsa Mincho', 'Plimsa PGothic']);
   await page.close();
 });
 
 test('runs under its Content-Security-Policy, which refuses code from text', async () => {
-  const page = await openPage(browser, server.url);
+  const page = await session.open();
   const policy = await page.$eval('meta[http-equiv="Content-Security-Policy"]', (m) => m.content);
   assert.match(policy, /script-src 'self' 'wasm-unsafe-eval'/);
   assert.match(policy, /default-src 'none'/);
@@ -93,9 +85,9 @@ test('runs under its Content-Security-Policy, which refuses code from text', asy
 });
 
 test('loads only its own files, requests nothing after loading and stores nothing', async () => {
-  const first = server.requests.length;
-  const page = await openPage(browser, server.url);
-  const loaded = server.requests.slice(first).map((r) => r.path);
+  const first = session.server.requests.length;
+  const page = await session.open();
+  const loaded = session.server.requests.slice(first).map((r) => r.path);
   assert.deepEqual([...loaded].sort(), [...PageFiles].sort());
 
   const canvas = await page.$eval('.image canvas', (c) => {
@@ -106,7 +98,7 @@ test('loads only its own files, requests nothing after loading and stores nothin
   await page.keyboard.press('KeyP');
   await page.keyboard.press('KeyB');
   await new Promise((resolve) => setTimeout(resolve, 500));
-  assert.equal(server.requests.length, first + PageFiles.length);
+  assert.equal(session.server.requests.length, first + PageFiles.length);
 
   const stored = await page.evaluate(async () => ({
     cookies: document.cookie,

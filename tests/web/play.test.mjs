@@ -1,9 +1,10 @@
 // Playing with the mouse and the take key in the tests' build of the page: presses, takes, the lone-cell rule, the
 // settings, presses beyond the board, and whole games at every setting, each move checked against the rules.
-import {test, before, after} from 'node:test';
+import {test} from 'node:test';
 import assert from 'node:assert/strict';
 
-import {serve, launch, openPage, clickButton, chooseItem} from './harness.mjs';
+import {clickButton, chooseItem} from './harness.mjs';
+import {pageSession} from './session.mjs';
 import {readBoard, readLabels, groupAt, afterTake, findGroup, price, activeRect, cellPoint, MarkColors, Olive,
         Columns, Rows} from './board.mjs';
 
@@ -11,15 +12,7 @@ const Sizes = ['大', '中', '小'];
 const MarkCounts = ['２', '４', '６'];
 const LoneRules = ['取れる', '取れない'];
 
-let server, browser;
-before(async () => {
-  server = await serve(process.env.PLIMSA_TEST_PAGE);
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const session = pageSession('PLIMSA_TEST_PAGE');
 
 // The grounds the board must show: black outside the rectangle, white on the selected cells, grey elsewhere.
 function expectedGrounds(rect, selected = []) {
@@ -59,7 +52,7 @@ async function newGame(page, size, marks, lone) {
 
 test('a press of any button selects exactly its group on white and shows its count and price in its colour',
   async () => {
-    const page = await openPage(browser, server.url);
+    const page = await session.open();
     const rect = activeRect(1);
     for (const button of ['left', 'right', 'middle']) {
       const before = await readBoard(page);
@@ -80,7 +73,7 @@ test('a press of any button selects exactly its group on white and shows its cou
   });
 
 test('a press on the selected group, an empty cell or the black frame changes nothing', async () => {
-  const page = await openPage(browser, server.url);
+  const page = await session.open();
   const {x, y} = findGroup((await readBoard(page)).marks, 2);
   await press(page, x, y);
   const board = await readBoard(page);
@@ -101,7 +94,7 @@ const takes = {
 
 for (const [way, take] of Object.entries(takes)) {
   test(`${way} takes the group: the cells above fall, empty columns close up, the total grows`, async () => {
-    const page = await openPage(browser, server.url);
+    const page = await session.open();
     const rect = activeRect(1);
     const before = await readBoard(page);
     const {x, y, group} = findGroup(before.marks, 2);
@@ -121,7 +114,7 @@ for (const [way, take] of Object.entries(takes)) {
 }
 
 test('under 取れない a lone cell is priced but not taken; under 取れる, after a new game, it is', async () => {
-  const page = await openPage(browser, server.url);
+  const page = await session.open();
   for (const lone of [1, 0]) {
     await newGame(page, 1, 2, lone);
     let before = await readBoard(page);
@@ -150,7 +143,7 @@ test('under 取れない a lone cell is priced but not taken; under 取れる, a
 });
 
 test('a changed setting takes effect only at the next new game, by button or by B', async () => {
-  const page = await openPage(browser, server.url);
+  const page = await session.open();
   const {x, y} = findGroup((await readBoard(page)).marks, 2);
   await press(page, x, y);
   const board = await readBoard(page);
@@ -170,7 +163,7 @@ test('a changed setting takes effect only at the next new game, by button or by 
 });
 
 test('a press beyond the board of an enlarged window changes nothing and reports nothing', async () => {
-  const page = await openPage(browser, server.url);
+  const page = await session.open();
   await page.evaluate(() => Module._plimsa_web_test_resize(640, 420));
   const image = await page.$eval('.image', (i) => {
     const r = i.getBoundingClientRect();
@@ -193,7 +186,7 @@ test('a press beyond the board of an enlarged window changes nothing and reports
 });
 
 test('a press selects the group under the pointer after the board has moved on the screen', async () => {
-  const page = await openPage(browser, server.url);
+  const page = await session.open();
   const rect = activeRect(1);
   // Each step moves the window, and the board with it, after a press has been made where it was: a larger page
   // centres it elsewhere, a page smaller than the window scrolls it, a resized window re-centres it.
@@ -230,7 +223,7 @@ test('a press selects the group under the pointer after the board has moved on t
 });
 
 test('whole games at every setting, each take checked against the rules', async () => {
-  const page = await openPage(browser, server.url);
+  const page = await session.open();
   const ways = Object.values(takes);
   let move = 0;
   for (let size = 0; size < 3; size++)
@@ -258,7 +251,7 @@ test('whole games at every setting, each take checked against the rules', async 
 });
 
 test('the board opens no context menu', async () => {
-  const page = await openPage(browser, server.url);
+  const page = await session.open();
   await page.evaluate(() => {
     window.contextMenuRefused = null;
     document.addEventListener('contextmenu', (e) => { window.contextMenuRefused = e.defaultPrevented; });

@@ -1,0 +1,27 @@
+// The set-up every browser test file shares: its page folder served on 127.0.0.1 and one Chromium for all its
+// tests, both ended after the last.
+import {before, after} from 'node:test';
+
+import {serve, launch, openPage} from './harness.mjs';
+
+// folderVariable names the environment variable that CTest sets to the page folder: the game's own page, or the
+// tests' build of it with its hooks.
+export function pageSession(folderVariable) {
+  const session = {
+    server: null,
+    browser: null,
+    // Opens the page at a device pixel ratio, ready to play.
+    open(scale = 1) {
+      return openPage(session.browser, session.server.url, scale);
+    },
+  };
+  before(async () => {
+    session.server = await serve(process.env[folderVariable]);
+    session.browser = await launch();
+  });
+  after(async () => {
+    await session.browser?.close();
+    await session.server?.close();
+  });
+  return session;
+}
