@@ -11,6 +11,12 @@ namespace plat::web {
 
 namespace {
 
+bool Contains(const auto& outer, const auto& inner)
+{
+    return outer.Left <= inner.Left && outer.Top <= inner.Top && inner.Right <= outer.Right &&
+           inner.Bottom <= outer.Bottom;
+}
+
 // A TColor is 0x00BBGGRR; the page's pixels are R, G, B, A bytes, which read little-endian as 0xAABBGGRR.
 std::uint32_t Pixel(TColor color) { return 0xFF000000u | (color & 0x00FFFFFFu); }
 
@@ -48,6 +54,9 @@ void WebCanvas::MakeBitmap() const
     height_ = static_cast<int>(std::lround(bitmap_.Height * ratio_));
     // A new bitmap is white; the page's canvas starts white too.
     pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), Pixel(clWhite));
+    plain_ = {0, 0, width_, height_};
+    plainColor_ = clWhite;
+    drawn_ = {};
 }
 
 int WebCanvas::ToDevice(int logical) const { return static_cast<int>(std::lround(logical * ratio_)); }
@@ -94,6 +103,7 @@ void WebCanvas::TextOut(int x, int y, std::string_view text)
     for (int row = box.Top; row < box.Bottom; ++row)
         std::memcpy(&pixels_[static_cast<std::size_t>(row) * width_ + box.Left],
                     &tile.Pixels[static_cast<std::size_t>(row - top) * tile.Width + (box.Left - left)], bytes);
+    Drawn(box);
     Changed(box);
 }
 
@@ -102,6 +112,22 @@ void WebCanvas::Fill(Box box, TColor color)
     box = {std::max(box.Left, 0), std::max(box.Top, 0), std::min(box.Right, width_), std::min(box.Bottom, height_)};
     if (box.Empty())
         return;
+    if (color == plainColor_ && Contains(plain_, box)) {
+        // Outside what has been drawn since, the box holds this colour already: a take blacks the whole bitmap
+        // again, and its black margin need not be filled, nor put on the page's canvas, after every take.
+        const bool all = Contains(box, drawn_);
+        box = Intersect(box, drawn_);
+        if (all)
+            drawn_ = {};
+        if (box.Empty())
+            return;
+    } else if (Contains(box, plain_)) {
+        plain_ = box;
+        plainColor_ = color;
+        drawn_ = {};
+    } else {
+        Drawn(box);
+    }
     const std::uint32_t pixel = Pixel(color);
     for (int row = box.Top; row < box.Bottom; ++row) {
         std::uint32_t* line = &pixels_[static_cast<std::size_t>(row) * width_];
@@ -126,11 +152,25 @@ void WebCanvas::Rectangle(int left, int top, int right, int bottom)
     Fill({box.Right - pen, box.Top, box.Right, box.Bottom}, clBlack);
 }
 
+WebCanvas::Box WebCanvas::Intersect(Box a, Box b)
+{
+    return {std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right), std::min(a.Bottom, b.Bottom)};
+}
+
+WebCanvas::Box WebCanvas::Union(Box a, Box b)
+{
+    if (a.Empty())
+        return b;
+    if (b.Empty())
+        return a;
+    return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right), std::max(a.Bottom, b.Bottom)};
+}
+
+void WebCanvas::Drawn(Box box) { drawn_ = Union(drawn_, Intersect(box, plain_)); }
+
 void WebCanvas::Changed(Box box)
 {
-    changed_ = changed_.Empty() ? box
-                                : Box{std::min(changed_.Left, box.Left), std::min(changed_.Top, box.Top),
-                                      std::max(changed_.Right, box.Right), std::max(changed_.Bottom, box.Bottom)};
+    changed_ = Union(changed_, box);
 }
 
 void WebCanvas::Present()

@@ -62,6 +62,10 @@ private:
     const Tile& TileFor(std::string_view text);
     void Fill(Box box, TColor color);
     void Changed(Box box);
+    // Records pixels written inside the plain box (see plain_).
+    void Drawn(Box box);
+    static Box Intersect(Box a, Box b);
+    static Box Union(Box a, Box b);
 
     int imageId_;
     std::function<TSize()> controlSize_;
@@ -72,6 +76,11 @@ private:
     mutable int height_ = 0;
     mutable std::vector<std::uint32_t> pixels_;  // RGBA bytes, as the page's ImageData reads them
     Box changed_;
+    // Everything in plain_ outside drawn_ holds plainColor_: plain_ is the last fill that covered the whole of the
+    // one before it, and drawn_ bounds what has been written inside it since.
+    mutable Box plain_;
+    mutable TColor plainColor_ = clWhite;
+    mutable Box drawn_;
 
     TColor brush_ = clWhite;
     TFontSpec font_;

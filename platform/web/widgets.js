@@ -355,8 +355,16 @@ var PlimsaWidgets = {
 
   plimsa_web_present__deps: ['$Plimsa'],
   plimsa_web_present: function (pixels, width, height, x, y, w, h) {
-    var data = new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4);
-    Plimsa.context.putImageData(new ImageData(data, width, height), 0, 0, x, y, w, h);
+    // One ImageData over the bitmap in the module's memory serves every event; a new one is made only when the
+    // memory has grown (its old buffer is then detached) or the bitmap has moved.
+    var image = Plimsa.image;
+    if (!image || image.data.buffer !== HEAPU8.buffer || Plimsa.imagePixels !== pixels || image.width !== width ||
+        image.height !== height) {
+      image = Plimsa.image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4), width,
+                                           height);
+      Plimsa.imagePixels = pixels;
+    }
+    Plimsa.context.putImageData(image, 0, 0, x, y, w, h);
   },
 
   plimsa_web_canvas_font__deps: ['$Plimsa'],
