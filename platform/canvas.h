@@ -26,13 +26,16 @@ class Canvas {
 public:
     virtual ~Canvas() = default;
 
-    // The brush is always solid: its colour is the background of text and the fill of rectangles.
-    virtual void SetBrushColor(TColor color) = 0;
-    virtual TColor BrushColor() const = 0;
+    // The brush is always solid: its colour is the background of text and the fill of rectangles. A back end that
+    // keeps a brush of its own follows the colour in an override.
+    virtual void SetBrushColor(TColor color) { brush_ = color; }
+    TColor BrushColor() const { return brush_; }
 
-    virtual void SetFont(const TFontSpec& font) = 0;
-    virtual void SetFontColor(TColor color) = 0;
-    virtual const TFontSpec& Font() const = 0;
+    // A back end looks the face up in an override, or when it first writes with the font. Only the colour changes
+    // per text, and the canvases read it as they write.
+    virtual void SetFont(const TFontSpec& font) { font_ = font; }
+    void SetFontColor(TColor color) { font_.Color = color; }
+    const TFontSpec& Font() const { return font_; }
 
     // Writes UTF-8 text with its box's top-left corner at (x, y), opaquely: the box, as wide as the text and as
     // high as the font's character cell, is first filled with the brush colour.
@@ -45,6 +48,10 @@ public:
     // The current size of the image control that shows the bitmap, and the size of the bitmap itself.
     virtual TSize ControlSize() const = 0;
     virtual TSize BitmapSize() const = 0;
+
+private:
+    TColor brush_ = clWhite;
+    TFontSpec font_;
 };
 
 }  // namespace plat

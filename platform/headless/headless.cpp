@@ -29,21 +29,21 @@ std::vector<CanvasCall> HeadlessCanvas::Texts() const
 void HeadlessCanvas::SetFont(const TFontSpec& font)
 {
     MakeBitmap();
-    font_ = font;
+    Canvas::SetFont(font);
 }
 
 void HeadlessCanvas::TextOut(int x, int y, std::string_view text)
 {
     MakeBitmap();
     if (Recording)
-        Calls.push_back({CanvasCall::Kind::Text, x, y, 0, 0, std::string(text), brush_, font_.Color});
+        Calls.push_back({CanvasCall::Kind::Text, x, y, 0, 0, std::string(text), BrushColor(), Font().Color});
 }
 
 void HeadlessCanvas::Rectangle(int left, int top, int right, int bottom)
 {
     MakeBitmap();
     if (Recording)
-        Calls.push_back({CanvasCall::Kind::Rectangle, left, top, right, bottom, {}, brush_, font_.Color});
+        Calls.push_back({CanvasCall::Kind::Rectangle, left, top, right, bottom, {}, BrushColor(), Font().Color});
 }
 
 TSize HeadlessCanvas::BitmapSize() const

@@ -41,11 +41,7 @@ public:
     // Only the text calls, in order.
     std::vector<CanvasCall> Texts() const;
 
-    void SetBrushColor(TColor color) override { brush_ = color; }
-    TColor BrushColor() const override { return brush_; }
     void SetFont(const TFontSpec& font) override;
-    void SetFontColor(TColor color) override { font_.Color = color; }
-    const TFontSpec& Font() const override { return font_; }
     void TextOut(int x, int y, std::string_view text) override;
     void Rectangle(int left, int top, int right, int bottom) override;
     TSize ControlSize() const override { return controlSize_(); }
@@ -57,8 +53,6 @@ private:
     std::function<TSize()> controlSize_;
     mutable TSize bitmap_;
     mutable bool made_ = false;
-    TColor brush_ = clWhite;
-    TFontSpec font_;
 };
 
 // What the error report was asked to show.

@@ -105,7 +105,7 @@ void QtCanvas::Notify() const
 
 void QtCanvas::SetFont(const TFontSpec& font)
 {
-    spec_ = font;
+    Canvas::SetFont(font);
     ForgetFont();
 }
 
@@ -133,14 +133,14 @@ const QtCanvas::TextFont& QtCanvas::Text() const
 
 QtCanvas::TextFont QtCanvas::LookUpFont() const
 {
-    QFont font = MakeFont(spec_, repertoire_);
-    if (!spec_.FixedPitch) {
+    QFont font = MakeFont(Font(), repertoire_);
+    if (!Font().FixedPitch) {
         const QFontMetrics metrics(font);
         return {font, metrics, 0, metrics.height(), metrics.ascent()};
     }
     // A positive height is the character cell, which the face's own may fall short of; a negative one leaves the
     // cell to the face. The glyphs sit in the middle of the cell.
-    const int boxHeight = std::max(spec_.Height, QFontMetrics(font).height());
+    const int boxHeight = std::max(Font().Height, QFontMetrics(font).height());
     const int halfWidth = HalfWidthFor(boxHeight);
     FitIntoCells(font, repertoire_, halfWidth);
     const QFontMetrics metrics(font);
@@ -169,7 +169,7 @@ QtCanvas::Line QtCanvas::LayOut(const QString& text) const
 
 const QImage& QtCanvas::Tile(std::string_view text)
 {
-    TileKey key{std::string(text), spec_.Color, brush_};
+    TileKey key{std::string(text), Font().Color, BrushColor()};
     auto found = tiles_.find(key);
     if (found != tiles_.end())
         return found->second;
@@ -179,11 +179,11 @@ const QImage& QtCanvas::Tile(std::string_view text)
     const Line line = LayOut(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
     QImage tile(ToDevice(line.Width, ratio), ToDevice(font.BoxHeight, ratio), QImage::Format_RGB32);
     tile.setDevicePixelRatio(ratio);
-    tile.fill(ToQColor(brush_));
+    tile.fill(ToQColor(BrushColor()));
     {
         QPainter painter(&tile);
         painter.setFont(font.Font);
-        painter.setPen(ToQColor(spec_.Color));
+        painter.setPen(ToQColor(Font().Color));
         for (const Line::Piece& piece : line.Pieces)
             painter.drawText(QPoint(piece.Left, font.Baseline), piece.Text);
     }
@@ -210,7 +210,7 @@ void QtCanvas::Rectangle(int left, int top, int right, int bottom)
                     QPoint(ToDevice(right, ratio) - 1, ToDevice(bottom, ratio) - 1));
     const int pen = std::max(ToDevice(1, ratio), 1);
     const QRgb ink = qRgb(0, 0, 0);
-    Fill(bitmap, box, ToQColor(brush_).rgb());
+    Fill(bitmap, box, ToQColor(BrushColor()).rgb());
     Fill(bitmap, QRect(box.left(), box.top(), box.width(), pen), ink);
     Fill(bitmap, QRect(box.left(), box.bottom() + 1 - pen, box.width(), pen), ink);
     Fill(bitmap, QRect(box.left(), box.top(), pen, box.height()), ink);

@@ -23,14 +23,10 @@ public:
     // many pixels, so that text is drawn at the screen's own resolution instead of being blown up.
     explicit QtCanvas(std::function<QSize()> controlSize, std::function<qreal()> devicePixelRatio = {});
 
-    void SetBrushColor(TColor color) override { brush_ = color; }
-    TColor BrushColor() const override { return brush_; }
     void SetFont(const TFontSpec& font) override;
     // The characters this canvas is going to write: the font comes from a family that holds them, sized so that
     // each fits its character cell. Set before or after the font; text written from then on follows it.
     void SetRepertoire(const QString& characters);
-    void SetFontColor(TColor color) override { spec_.Color = color; }
-    const TFontSpec& Font() const override { return spec_; }
     void TextOut(int x, int y, std::string_view text) override;
     void Rectangle(int left, int top, int right, int bottom) override;
     TSize ControlSize() const override;
@@ -78,8 +74,6 @@ private:
     std::function<qreal()> devicePixelRatio_;
     mutable std::optional<QImage> bitmap_;
 
-    TColor brush_ = clWhite;
-    TFontSpec spec_;
     QString repertoire_;
     // Looked up on first use: finding the face loads its font file, which the default font the canvas starts
     // with, replaced before anything is written, would do for nothing.

@@ -70,19 +70,19 @@ TSize WebCanvas::BitmapSize() const
 void WebCanvas::SetFont(const TFontSpec& font)
 {
     MakeBitmap();
-    font_ = font;
+    Canvas::SetFont(font);
     plimsa_web_canvas_font(CssFamily(font).c_str(), font.Height);
     tiles_.clear();
 }
 
 const WebCanvas::Tile& WebCanvas::TileFor(std::string_view text)
 {
-    TileKey key{std::string(text), font_.Color, brush_};
+    TileKey key{std::string(text), Font().Color, BrushColor()};
     auto found = tiles_.find(key);
     if (found != tiles_.end())
         return found->second;
     Tile tile;
-    tile.Width = plimsa_web_text_box(text.data(), text.size(), font_.Color, brush_);
+    tile.Width = plimsa_web_text_box(text.data(), text.size(), Font().Color, BrushColor());
     tile.Height = plimsa_web_text_box_height();
     tile.Pixels.resize(static_cast<std::size_t>(tile.Width) * static_cast<std::size_t>(tile.Height));
     plimsa_web_text_box_pixels(tile.Pixels.data());
@@ -145,7 +145,7 @@ void WebCanvas::Rectangle(int left, int top, int right, int bottom)
     // exactly at any ratio; the one-pixel pen becomes as many device pixels as one logical pixel spans.
     const Box box{ToDevice(left), ToDevice(top), ToDevice(right), ToDevice(bottom)};
     const int pen = std::max(ToDevice(1), 1);
-    Fill(box, brush_);
+    Fill(box, BrushColor());
     Fill({box.Left, box.Top, box.Right, box.Top + pen}, clBlack);
     Fill({box.Left, box.Bottom - pen, box.Right, box.Bottom}, clBlack);
     Fill({box.Left, box.Top, box.Left + pen, box.Bottom}, clBlack);

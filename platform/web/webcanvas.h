@@ -22,11 +22,7 @@ public:
     // imageId names the image control's element; controlSize gives the control's current size.
     WebCanvas(int imageId, std::function<TSize()> controlSize);
 
-    void SetBrushColor(TColor color) override { brush_ = color; }
-    TColor BrushColor() const override { return brush_; }
     void SetFont(const TFontSpec& font) override;
-    void SetFontColor(TColor color) override { font_.Color = color; }
-    const TFontSpec& Font() const override { return font_; }
     void TextOut(int x, int y, std::string_view text) override;
     void Rectangle(int left, int top, int right, int bottom) override;
     TSize ControlSize() const override { return controlSize_(); }
@@ -82,8 +78,6 @@ private:
     mutable TColor plainColor_ = clWhite;
     mutable Box drawn_;
 
-    TColor brush_ = clWhite;
-    TFontSpec font_;
     // The board writes seven glyphs on a few backgrounds over and over: each box is asked of the page's text
     // renderer once and copied into place afterwards, which gives the very same pixels at a fraction of the cost.
     std::unordered_map<TileKey, Tile, TileKeyHash> tiles_;

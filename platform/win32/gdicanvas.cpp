@@ -80,15 +80,15 @@ void GdiCanvas::MakeBitmap()
     oldBitmap_ = SelectObject(dc_, bitmap_);
     SetBkMode(dc_, OPAQUE);
     SetTextAlign(dc_, TA_LEFT | TA_TOP | TA_NOUPDATECP);
-    SetBrushColor(brush_);
+    SetBrushColor(BrushColor());
     SelectBoardFont();
 }
 
 void GdiCanvas::SelectBoardFont()
 {
-    if (!dc_ || font_.Name.empty())
+    if (!dc_ || Font().Name.empty())
         return;
-    HFONT font = CreateDesignFont(font_, characters_, dpi_);
+    HFONT font = CreateDesignFont(Font(), characters_, dpi_);
     SelectObject(dc_, font);
     if (fontObject_)
         DeleteObject(fontObject_);
@@ -99,14 +99,14 @@ void GdiCanvas::SelectBoardFont()
     GetTextMetricsW(dc_, &metrics);
     // A positive height is the character cell the design asks for; a face whose rounding gives a pixel less still
     // fills it.
-    cellHeight_ = std::max<int>(metrics.tmHeight, font_.Height > 0 ? ToDevice(font_.Height) : 0);
-    column_ = font_.FixedPitch ? (cellHeight_ + 1) / 2 : 0;
+    cellHeight_ = std::max<int>(metrics.tmHeight, Font().Height > 0 ? ToDevice(Font().Height) : 0);
+    column_ = Font().FixedPitch ? (cellHeight_ + 1) / 2 : 0;
     tiles_.clear();
 }
 
 void GdiCanvas::SetBrushColor(TColor color)
 {
-    brush_ = color;
+    Canvas::SetBrushColor(color);
     if (!dc_)
         return;
     HBRUSH brush = CreateSolidBrush(color);
@@ -119,7 +119,7 @@ void GdiCanvas::SetBrushColor(TColor color)
 
 void GdiCanvas::SetFont(const TFontSpec& font)
 {
-    font_ = font;
+    Canvas::SetFont(font);
     if (dc_)
         SelectBoardFont();
     else
@@ -136,7 +136,7 @@ void GdiCanvas::TextOut(int x, int y, std::string_view text)
 
 const GdiCanvas::Tile& GdiCanvas::TileFor(const std::wstring& text)
 {
-    const auto key = std::make_tuple(text, font_.Color, brush_);
+    const auto key = std::make_tuple(text, Font().Color, BrushColor());
     if (const auto found = tiles_.find(key); found != tiles_.end())
         return found->second;
 
@@ -151,8 +151,8 @@ const GdiCanvas::Tile& GdiCanvas::TileFor(const std::wstring& text)
     HGDIOBJ oldBitmap = SelectObject(dc, dib.Bitmap);
     HGDIOBJ oldFont = SelectObject(dc, fontObject_ ? static_cast<HGDIOBJ>(fontObject_) : GetStockObject(SYSTEM_FONT));
     SetTextAlign(dc, TA_LEFT | TA_TOP | TA_NOUPDATECP);
-    SetTextColor(dc, font_.Color);
-    SetBkColor(dc, brush_);
+    SetTextColor(dc, Font().Color);
+    SetBkColor(dc, BrushColor());
     const RECT box{0, 0, size.cx, size.cy};
     ExtTextOutW(dc, 0, 0, ETO_OPAQUE, &box, text.c_str(), static_cast<UINT>(length), nullptr);
     GdiFlush();

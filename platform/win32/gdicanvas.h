@@ -30,10 +30,7 @@ public:
     std::function<void()> Changed;
 
     void SetBrushColor(TColor color) override;
-    TColor BrushColor() const override { return brush_; }
     void SetFont(const TFontSpec& font) override;
-    void SetFontColor(TColor color) override { font_.Color = color; }
-    const TFontSpec& Font() const override { return font_; }
     void TextOut(int x, int y, std::string_view text) override;
     void Rectangle(int left, int top, int right, int bottom) override;
     TSize ControlSize() const override { return controlSize_(); }
@@ -74,9 +71,7 @@ private:
     std::uint32_t* bits_ = nullptr;
     SIZE size_{};
     TSize logicalSize_;
-    TColor brush_ = clWhite;
     HBRUSH brushObject_ = nullptr;
-    TFontSpec font_;
     HFONT fontObject_ = nullptr;
     int column_ = 0;      // device width of a half-width column of the font
     int cellHeight_ = 0;  // device height of the font's character cell
