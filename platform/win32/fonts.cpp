@@ -121,17 +121,17 @@ std::wstring FaceFor(const std::string& designName, bool fixedPitch, std::wstrin
     return found->second;
 }
 
-HFONT CreateDesignFont(const TFontSpec& spec, std::wstring_view characters, UINT dpi)
+HFONT CreateDesignFont(const TFontSpec& wanted, std::wstring_view characters, UINT dpi)
 {
     LOGFONTW font{};
-    const int height = MulDiv(spec.Height < 0 ? -spec.Height : spec.Height, static_cast<int>(dpi), 96);
-    font.lfHeight = spec.Height < 0 ? -height : height;
+    const int height = MulDiv(wanted.Height < 0 ? -wanted.Height : wanted.Height, static_cast<int>(dpi), 96);
+    font.lfHeight = wanted.Height < 0 ? -height : height;
     font.lfWeight = FW_NORMAL;
     font.lfCharSet = DEFAULT_CHARSET;
     font.lfOutPrecision = OUT_TT_PRECIS;
     font.lfQuality = DEFAULT_QUALITY;
-    font.lfPitchAndFamily = static_cast<BYTE>(spec.FixedPitch ? FIXED_PITCH : DEFAULT_PITCH);
-    const std::wstring face = FaceFor(spec.Name, spec.FixedPitch, characters);
+    font.lfPitchAndFamily = static_cast<BYTE>(wanted.FixedPitch ? FIXED_PITCH : DEFAULT_PITCH);
+    const std::wstring face = FaceFor(wanted.Name, wanted.FixedPitch, characters);
     face.copy(font.lfFaceName, std::min<std::size_t>(face.size(), LF_FACESIZE - 1));
     return CreateFontIndirectW(&font);
 }

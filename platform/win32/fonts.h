@@ -20,8 +20,8 @@ std::wstring FaceFor(const std::string& designName, bool fixedPitch, std::wstrin
 // Whether the installed face has its own glyph for every one of characters.
 bool FaceHolds(const std::wstring& face, std::wstring_view characters);
 
-// A font for spec at dpi dots per inch, in the face FaceFor chooses: a positive height is the character cell
+// A font for wanted at dpi dots per inch, in the face FaceFor chooses: a positive height is the character cell
 // (internal leading included), a negative one the character height, both given at 96 dpi.
-HFONT CreateDesignFont(const TFontSpec& spec, std::wstring_view characters, UINT dpi);
+HFONT CreateDesignFont(const TFontSpec& wanted, std::wstring_view characters, UINT dpi);
 
 }  // namespace plat::win32

@@ -469,12 +469,12 @@ ControlWindow* Win32Host::ControlAt(HWND window) const
     return nullptr;
 }
 
-HFONT Win32Host::FontFor(const TFontSpec& spec)
+HFONT Win32Host::FontFor(const TFontSpec& wanted)
 {
-    const auto key = std::make_pair(spec.Name, spec.Height);
+    const auto key = std::make_pair(wanted.Name, wanted.Height);
     auto found = fonts_.find(key);
     if (found == fonts_.end())
-        found = fonts_.emplace(key, CreateDesignFont(spec, Wide(form_->TextCharacters()), dpi_)).first;
+        found = fonts_.emplace(key, CreateDesignFont(wanted, Wide(form_->TextCharacters()), dpi_)).first;
     return found->second;
 }
 

@@ -58,7 +58,7 @@ private:
     LRESULT HandleFormMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void ApplyClientSize();
     void ChangeDpi(UINT dpi, const RECT& suggested);
-    HFONT FontFor(const TFontSpec& spec);
+    HFONT FontFor(const TFontSpec& wanted);
     void DropFonts();
     ControlWindow* ControlAt(HWND window) const;
     bool MoveRadioCheck(ControlWindow& group, HWND item, int step);
