@@ -71,7 +71,7 @@ extern const RangedArray<MarkEntry, 0, 6> MarkTable;
 // tests make their own. It draws through the canvas and deals from the random source it is given.
 class GameBoard {
 public:
-    GameBoard(plat::Canvas& canvas, plat::RandomSource& random) : canvas_(canvas), random_(random) {}
+    GameBoard(plat::TCanvas& canvas, plat::RandomSource& random) : canvas_(canvas), random_(random) {}
 
     game::Board Board;
     game::GameSettings GameSettings;
@@ -100,7 +100,7 @@ public:
     void TakeGroup();
 
 private:
-    plat::Canvas& canvas_;
+    plat::TCanvas& canvas_;
     plat::RandomSource& random_;
 };
 

@@ -22,9 +22,9 @@ struct TFontSpec {
 
 // A drawing surface over a bitmap that belongs to an image control. Coordinates are logical pixels from the
 // bitmap's top-left corner; nothing is clipped but to the bitmap.
-class Canvas {
+class TCanvas {
 public:
-    virtual ~Canvas() = default;
+    virtual ~TCanvas() = default;
 
     // The brush is always solid: its colour is the background of text and the fill of rectangles. A back end that
     // keeps a brush of its own follows the colour in an override.

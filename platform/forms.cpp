@@ -60,8 +60,6 @@ void TControl::SetColor(TColor color)
 
 const TFontSpec& TControl::Font() const { return font_ ? *font_ : form_.Font(); }
 
-bool TControl::Focused() const { return form_.ActiveControl() == this; }
-
 char TButton::Accelerator() const
 {
     const std::string& caption = Caption();
@@ -122,7 +120,7 @@ void TRadioGroup::ItemClicked(int index)
         itemIndex_ = index;
 }
 
-Canvas& TImage::GetCanvas() const
+TCanvas& TImage::GetCanvas() const
 {
     // Every back end gives its images a canvas before the form's code runs; reaching here without one is a fault
     // of the back end, not of the game.
@@ -187,6 +185,70 @@ TForm::TForm(const TFormDesign& design, TFormHost* host)
 }
 
 TForm::~TForm() = default;
+
+// ---- What the user did ----
+
+void TForm::Shown() { SetFocus(FirstTabStop()); }
+
+void TForm::ButtonClicked(TButton& button)
+{
+    TApplication::Dispatch([&] { button.Click(); });
+}
+
+void TForm::ItemClicked(TRadioGroup& group, int index) { group.ItemClicked(index); }
+
+void TForm::MouseDown(TImage& image, TMouseButton button, TShiftState shift, int x, int y, int clicks)
+{
+    // The button that went down is held during its own press, whatever the platform reports.
+    shift |= button == TMouseButton::mbLeft ? ssLeft : button == TMouseButton::mbRight ? ssRight : ssMiddle;
+    // Presses pair up: the second of a pair is the double one, and a third starts a new pair, as on the desktop.
+    const bool second = clicks >= 2 && clicks % 2 == 0;
+    TApplication::Dispatch([&] {
+        if (second && button == TMouseButton::mbLeft)
+            image.DoubleClick(shift, x, y);
+        else
+            image.MouseDown(button, second ? shift | ssDouble : shift, x, y);
+    });
+}
+
+bool TForm::KeyDown(const TKeyPress& key)
+{
+    const std::vector<TControl*> list = TabOrderList();
+    std::vector<TDialogControl> ring;
+    int focused = -1;
+    for (TControl* control : list) {
+        TDialogControl entry{.TabStop = control->TabStop()};
+        if (control->Kind() == TControlKind::Button) {
+            entry.IsButton = true;
+            entry.Accelerator = static_cast<const TButton*>(control)->Accelerator();
+        } else if (control->Kind() == TControlKind::RadioGroup) {
+            const auto* group = static_cast<const TRadioGroup*>(control);
+            entry.Items = static_cast<int>(group->Items().size());
+            entry.ItemIndex = group->ItemIndex();
+        }
+        if (control == active_)
+            focused = static_cast<int>(ring.size());
+        ring.push_back(entry);
+    }
+    const TKeyAction action = DialogKey(ring, focused, key);
+    TControl* target = action.Target >= 0 ? list[static_cast<std::size_t>(action.Target)] : nullptr;
+    switch (action.What) {
+    case TKeyAction::Kind::None:
+        return false;
+    case TKeyAction::Kind::Click:
+        TApplication::Dispatch([&] { static_cast<TButton*>(target)->Click(); });
+        return true;
+    case TKeyAction::Kind::Focus:
+        SetFocus(target);
+        return true;
+    case TKeyAction::Kind::Check:
+        // The focus follows the check, as it does on a radio item that the keyboard checks.
+        static_cast<TRadioGroup*>(target)->SetItemIndex(action.Item);
+        SetFocus(target);
+        return true;
+    }
+    return false;
+}
 
 TControl* TForm::FindControl(const std::string& name) const
 {
@@ -269,31 +331,6 @@ void TForm::SetFocus(TControl* control)
     active_ = control;
     if (control && peer_)
         peer_->FocusControl(*control);
-}
-
-bool TForm::KeyDown(const TKeyPress& key)
-{
-    const std::vector<TControl*> list = TabOrderList();
-    std::vector<TDialogControl> ring;
-    int focused = -1;
-    for (TControl* control : list) {
-        const auto* button = control->Kind() == TControlKind::Button ? static_cast<const TButton*>(control) : nullptr;
-        if (control == active_)
-            focused = static_cast<int>(ring.size());
-        ring.push_back({control->TabStop(), button != nullptr, button ? button->Accelerator() : char(0)});
-    }
-    const TKeyAction action = DialogKey(ring, focused, key);
-    switch (action.What) {
-    case TKeyAction::Kind::None:
-        return false;
-    case TKeyAction::Kind::Click:
-        static_cast<TButton*>(list[static_cast<std::size_t>(action.Target)])->Click();
-        return true;
-    case TKeyAction::Kind::Focus:
-        SetFocus(list[static_cast<std::size_t>(action.Target)]);
-        return true;
-    }
-    return false;
 }
 
 void TForm::Close()

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/application.h"
 #include "platform/canvas.h"
 #include "platform/colors.h"
 #include "platform/keyboard.h"
@@ -104,7 +105,6 @@ public:
     TControlKind Kind() const { return kind_; }
     const std::string& Name() const { return name_; }
     TControl* Parent() const { return parent_; }
-    TForm& Form() const { return form_; }
     const std::vector<TControl*>& Controls() const { return children_; }
 
     // Position and size within the parent's client area.
@@ -127,7 +127,6 @@ public:
 
     int TabOrder() const { return tabOrder_; }
     bool TabStop() const { return tabStop_; }
-    bool Focused() const;
 
     const std::string& AccessibleName() const { return accessibleName_; }
     const std::string& AccessibleDescription() const { return accessibleDescription_; }
@@ -175,7 +174,7 @@ public:
     // The caption as shown: without the "&" that marks the accelerator.
     std::string ShownCaption() const;
 
-    // The user (or the keyboard rules) pressed the button.
+    // Runs OnClick. The user's clicks come through TForm::ButtonClicked, the keyboard's through TForm::KeyDown.
     void Click();
 };
 
@@ -196,10 +195,11 @@ public:
     int ItemIndex() const { return itemIndex_; }
     void SetItemIndex(int index);
 
+private:
+    friend class TForm;
     // The user checked an item; the widget shows it already.
     void ItemClicked(int index);
 
-private:
     std::vector<std::string> items_;
     int columns_;
     int itemIndex_;
@@ -214,8 +214,8 @@ public:
     std::function<void(TObject* Sender)> OnDblClick;
 
     // The canvas over the image's bitmap; the back end gives it when it builds the widget.
-    Canvas& GetCanvas() const;
-    void SetCanvas(Canvas* canvas) { canvas_ = canvas; }
+    TCanvas& GetCanvas() const;
+    void SetCanvas(TCanvas* canvas) { canvas_ = canvas; }
 
     // A press of any button at pixel (x, y) of the image.
     void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
@@ -223,7 +223,7 @@ public:
     void DoubleClick(TShiftState shift, int x, int y);
 
 private:
-    Canvas* canvas_ = nullptr;
+    TCanvas* canvas_ = nullptr;
 };
 
 class TForm : public TObject {
@@ -241,10 +241,9 @@ public:
     const std::string& TextCharacters() const { return textCharacters_; }
     const std::string& ImageCharacters() const { return imageCharacters_; }
 
-    // The client area: the back end reports the user's resizes, the form's code sets it.
+    // The client area: the back end reports the user's resizes (Resized, below), the form's code sets it.
     TSize ClientSize() const { return clientSize_; }
     void SetClientSize(int width, int height);
-    void Resized(int width, int height);
 
     const std::vector<std::unique_ptr<TControl>>& AllControls() const { return controls_; }
     // The form's own children, in creation order.
@@ -255,20 +254,41 @@ public:
     TControl* ActiveControl() const { return active_; }
     // Moves the focus (the keyboard rules, the form's code); the widget follows.
     void SetFocus(TControl* control);
-    // The user moved the focus in the widget; the form only takes note.
-    void FocusChanged(TControl* control) { active_ = control; }
     // The controls that take the focus, in tab order.
     std::vector<TControl*> TabOrderList() const;
     // The first of them that is a tab stop: the control that has the focus when the form is first shown.
     TControl* FirstTabStop() const;
 
-    // A key pressed in the window, whichever control has the focus. Returns whether the form's keyboard rules
-    // used it; a key they leave is the focused widget's own (a radio group's arrows, say). A key only raises when
-    // the button it clicked has a handler that raises: it was used all the same, and must not reach the widget.
-    bool KeyDown(const TKeyPress& key);
-
+    // Closes the form: the window goes, and with the main form the program ends.
     void Close();
     bool IsClosed() const { return closed_; }
+
+    // ---- What the user did ----
+    // A back end turns each native event into one of these calls and does no more with it: what the event means
+    // (a press or a double-click, whether a key was used, where the focus goes, which radio item a key checks) is
+    // decided here, once for every back end. The handlers an event reaches run through TApplication::Dispatch, the
+    // one place where a run-time error they raise is caught and reported; the event counts as handled all the same.
+
+    // The window has been shown: the focus goes to the first tab stop.
+    void Shown();
+    // A key pressed in the window, whichever control has the focus. Returns whether the keyboard rules used it; a
+    // key they leave is the focused widget's own (Space on a radio item, a key no rule names). A key whose handler
+    // raised was used: it must not reach the widget as well.
+    bool KeyDown(const TKeyPress& key);
+    // A mouse button went down at pixel (x, y) of an image. clicks is the platform's count of presses in quick
+    // succession at that point (1 for a single press, 2 for the second of a double-click). The second press of a
+    // left double-click is the image's double-click followed by that press, flagged ssDouble; a second press of any
+    // other button is only a press, flagged ssDouble; a third press starts over as a single one.
+    void MouseDown(TImage& image, TMouseButton button, TShiftState shift, int x, int y, int clicks = 1);
+    // The user clicked a button with the mouse (or its widget clicked itself, for the platform's own keys).
+    void ButtonClicked(TButton& button);
+    // The user checked a radio item with the mouse; the widget shows it already.
+    void ItemClicked(TRadioGroup& group, int index);
+    // The focus moved in the widgets (a click, the platform's own keys): the form takes note; null when it left
+    // the form's controls.
+    void FocusChanged(TControl* control) { active_ = control; }
+    // The user resized the window to this client area.
+    void Resized(int width, int height);
 
     void SetPeer(TFormPeer* peer) { peer_ = peer; }
 

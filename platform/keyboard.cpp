@@ -3,9 +3,6 @@
 
 namespace plat {
 
-namespace {
-
-// The accelerator a typed character stands for: an ASCII letter in upper case, or a digit; 0 for anything else.
 char AcceleratorOf(char32_t c)
 {
     if (c >= U'a' && c <= U'z')
@@ -14,6 +11,8 @@ char AcceleratorOf(char32_t c)
         return static_cast<char>(c);
     return 0;
 }
+
+namespace {
 
 // The next index from `from` in direction step (+1 or -1) round the ring whose entry passes `wanted`; -1 if none.
 // From no focus (-1), forward starts before the first entry and backward after the last.
@@ -31,6 +30,30 @@ int Step(const std::vector<TDialogControl>& ring, int from, int step, Pred wante
 }
 
 TKeyAction Focus(int target) { return target >= 0 ? TKeyAction{TKeyAction::Kind::Focus, target} : TKeyAction{}; }
+
+// +1 for the arrows that go forward (right, down), -1 for those that go back, 0 for any other key.
+int ArrowStep(TKey key)
+{
+    switch (key) {
+    case TKey::Right:
+    case TKey::Down:
+        return 1;
+    case TKey::Left:
+    case TKey::Up:
+        return -1;
+    default:
+        return 0;
+    }
+}
+
+// An arrow in a radio group checks the next or previous item round the group; from no checked item, forward
+// starts at the first and back at the last.
+TKeyAction RadioArrow(const TDialogControl& group, int index, int step)
+{
+    const int count = group.Items;
+    const int from = group.ItemIndex >= 0 && group.ItemIndex < count ? group.ItemIndex : (step > 0 ? count - 1 : 0);
+    return {TKeyAction::Kind::Check, index, (from + step + count) % count};
+}
 
 }  // namespace
 
@@ -56,23 +79,19 @@ TKeyAction DialogKey(const std::vector<TDialogControl>& ring, int focused, const
         return Focus(Step(ring, focused, step, [](const TDialogControl& c) { return c.TabStop; }));
     }
 
-    const bool onButton = focused >= 0 && focused < static_cast<int>(ring.size()) &&
-                          ring[static_cast<std::size_t>(focused)].IsButton;
-    if (!onButton || alt)
+    if (focused < 0 || focused >= static_cast<int>(ring.size()) || alt)
         return {};
-    switch (key.Key) {
-    case TKey::Right:
-    case TKey::Down:
-        return Focus(Step(ring, focused, 1, [](const TDialogControl&) { return true; }));
-    case TKey::Left:
-    case TKey::Up:
-        return Focus(Step(ring, focused, -1, [](const TDialogControl&) { return true; }));
-    case TKey::Space:
-    case TKey::Enter:
+    const TDialogControl& control = ring[static_cast<std::size_t>(focused)];
+    const int step = ArrowStep(key.Key);
+    if (control.Items > 0)
+        return step != 0 ? RadioArrow(control, focused, step) : TKeyAction{};
+    if (!control.IsButton)
+        return {};
+    if (step != 0)
+        return Focus(Step(ring, focused, step, [](const TDialogControl&) { return true; }));
+    if (key.Key == TKey::Space || key.Key == TKey::Enter)
         return ctrl ? TKeyAction{} : TKeyAction{TKeyAction::Kind::Click, focused};
-    default:
-        return {};
-    }
+    return {};
 }
 
 }  // namespace plat

@@ -31,14 +31,22 @@ struct TDialogControl {
     bool TabStop = false;
     bool IsButton = false;
     char Accelerator = 0;  // a button's accelerator: an ASCII letter in upper case or a digit; 0 for none
+    int Items = 0;         // a radio group's number of items; 0 for every other control
+    int ItemIndex = -1;    // a radio group's checked item, -1 for none
 };
 
 struct TKeyAction {
-    enum class Kind { None, Click, Focus };
+    // Click the target button; move the focus to the target control; check item Item of the target radio group
+    // (and focus it).
+    enum class Kind { None, Click, Focus, Check };
     Kind What = Kind::None;
     int Target = -1;  // index into the ring
+    int Item = -1;    // for Check
     bool operator==(const TKeyAction&) const = default;
 };
+
+// The accelerator a typed character stands for: an ASCII letter in upper case, or a digit; 0 for anything else.
+char AcceleratorOf(char32_t c);
 
 // ring: the controls that take the focus, in tab order. focused: the index of the one with the focus, -1 for none.
 //  - An accelerator letter, alone, with Alt or with Shift, in either case, clicks its button wherever the focus is
@@ -47,7 +55,10 @@ struct TKeyAction {
 //  - From a button, the arrow keys move to the next (right, down) or previous (left, up) control of the ring,
 //    tab stop or not, with Shift or Ctrl held too; Alt+arrow is the system's.
 //  - Space or Enter clicks the focused button.
-// Everything else is no action: the focused control handles it itself (a radio group's arrows and Space).
+//  - In a radio group, the arrow keys check the next (right, down) or previous (left, up) item, round the group,
+//    with Shift or Ctrl held too; Alt+arrow is the system's.
+// Everything else is no action, and the focused control does with it what it does natively (Space on a radio item
+// checks it, which it already is).
 TKeyAction DialogKey(const std::vector<TDialogControl>& ring, int focused, const TKeyPress& key);
 
 }  // namespace plat

@@ -29,7 +29,7 @@ std::vector<CanvasCall> HeadlessCanvas::Texts() const
 void HeadlessCanvas::SetFont(const TFontSpec& font)
 {
     MakeBitmap();
-    Canvas::SetFont(font);
+    TCanvas::SetFont(font);
 }
 
 void HeadlessCanvas::TextOut(int x, int y, std::string_view text)
@@ -74,40 +74,32 @@ void HeadlessHost::Realize(TForm& form)
     }
 }
 
-void HeadlessHost::Show() { form_->SetFocus(form_->FirstTabStop()); }
+void HeadlessHost::Show() { form_->Shown(); }
 
 void HeadlessHost::Click(TButton& button)
 {
+    // A mouse click on a button focuses it before it clicks, as a button widget does.
     form_->FocusChanged(&button);
-    TApplication::Dispatch([&] { button.Click(); });
+    form_->ButtonClicked(button);
 }
 
-void HeadlessHost::Press(int x, int y, TMouseButton button, TShiftState shift)
+void HeadlessHost::Press(int x, int y, TMouseButton button, TShiftState shift, int clicks)
 {
-    TApplication::Dispatch([&] { image_->MouseDown(button, shift, x, y); });
+    form_->MouseDown(*image_, button, shift, x, y, clicks);
 }
 
 void HeadlessHost::DoubleClick(int x, int y, TMouseButton button)
 {
-    Press(x, y, button);
-    if (button == TMouseButton::mbLeft)
-        TApplication::Dispatch([&] { image_->DoubleClick(0, x, y); });
-    else
-        Press(x, y, button, ssDouble);
+    Press(x, y, button, 0, 1);
+    Press(x, y, button, 0, 2);
 }
 
-bool HeadlessHost::Key(const TKeyPress& key)
-{
-    // A key whose click raised was used: KeyDown raises only from the handler of a button it clicked.
-    bool used = true;
-    TApplication::Dispatch([&] { used = form_->KeyDown(key); });
-    return used;
-}
+bool HeadlessHost::Key(const TKeyPress& key) { return form_->KeyDown(key); }
 
 void HeadlessHost::ChooseItem(TRadioGroup& group, int index)
 {
     form_->FocusChanged(&group);
-    group.ItemClicked(index);
+    form_->ItemClicked(group, index);
 }
 
 void HeadlessHost::Resize(int width, int height) { form_->Resized(width, height); }

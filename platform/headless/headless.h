@@ -29,7 +29,7 @@ struct CanvasCall {
 
 // Keeps brush and font so that reads give back what was set, like a real canvas. The bitmap takes the control's
 // size at its first use and keeps it. Drawing calls are kept in Calls while Recording is on.
-class HeadlessCanvas : public Canvas {
+class HeadlessCanvas : public TCanvas {
 public:
     // The control's size as it is at each call: an image that the form aligns.
     explicit HeadlessCanvas(std::function<TSize()> controlSize);
@@ -81,12 +81,12 @@ public:
     // The form appears: the focus goes to its first tab stop, as on every real back end.
     void Show();
 
-    // Events as a user makes them. Each runs through the application's dispatch, like a real back end's.
+    // Events as a user makes them, handed to the form as a real back end hands its native events.
     // A click on a button takes the focus to it first, as a mouse click on a button does.
     void Click(TButton& button);
-    void Press(int x, int y, TMouseButton button = TMouseButton::mbLeft, TShiftState shift = 0);
-    // A double-click of a button: a left one delivers the first press, then the double-click and its own press;
-    // any other, two presses.
+    // clicks: the press's place in a quick series, as the platform counts them.
+    void Press(int x, int y, TMouseButton button = TMouseButton::mbLeft, TShiftState shift = 0, int clicks = 1);
+    // Two presses in quick succession at one point.
     void DoubleClick(int x, int y, TMouseButton button = TMouseButton::mbLeft);
     // Returns whether the form's keyboard rules took the key.
     bool Key(const TKeyPress& key);

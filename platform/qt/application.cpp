@@ -15,15 +15,6 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv)
     TApplication::SetErrorReport(&Application::ShowErrorBox);
 }
 
-bool Application::notify(QObject* receiver, QEvent* event)
-{
-    // The one place where run-time errors are caught: handlers stay free of error handling, and whatever a
-    // handler changed before the failed check stays changed. An event whose handler failed counts as handled.
-    bool handled = true;
-    TApplication::Dispatch([&] { handled = QApplication::notify(receiver, event); });
-    return handled;
-}
-
 void Application::ShowErrorBox(const std::string& caption, const std::string& message)
 {
     QMessageBox box(QMessageBox::Critical, QString::fromStdString(caption), QString::fromStdString(message),

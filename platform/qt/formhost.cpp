@@ -71,7 +71,9 @@ TKeyPress ToKeyPress(const QKeyEvent& event)
         key.Key = TKey::Enter;
         break;
     default:
-        if (event.key() >= Qt::Key_A && event.key() <= Qt::Key_Z) {
+        // Qt names the letter and digit keys by their ASCII characters; the form decides which are accelerators.
+        if ((event.key() >= Qt::Key_A && event.key() <= Qt::Key_Z) ||
+            (event.key() >= Qt::Key_0 && event.key() <= Qt::Key_9)) {
             key.Key = TKey::Character;
             key.Character = static_cast<char32_t>(event.key());
         }
@@ -227,7 +229,7 @@ QWidget* FormWindow::MakeWidget(TControl& control, QWidget* parent)
     }
     case TControlKind::Image: {
         auto& image = static_cast<TImage&>(control);
-        auto* widget = new ImageControl(image, Text(form_.ImageCharacters()), parent);
+        auto* widget = new ImageControl(form_, image, Text(form_.ImageCharacters()), parent);
         widget->setFocusPolicy(Qt::NoFocus);
         image.SetCanvas(&widget->Canvas());
         return widget;
@@ -285,13 +287,14 @@ void FormWindow::Connect(TControl& control, QWidget& widget)
     switch (control.Kind()) {
     case TControlKind::Button: {
         auto& button = static_cast<TButton&>(control);
-        connect(static_cast<QPushButton*>(&widget), &QPushButton::clicked, this, [&button] { button.Click(); });
+        connect(static_cast<QPushButton*>(&widget), &QPushButton::clicked, this,
+                [this, &button] { form_.ButtonClicked(button); });
         break;
     }
     case TControlKind::RadioGroup: {
         auto& group = static_cast<TRadioGroup&>(control);
         connect(&static_cast<RadioGroup&>(widget).Buttons(), &QButtonGroup::idClicked, this,
-                [&group](int index) { group.ItemClicked(index); });
+                [this, &group](int index) { form_.ItemClicked(group, index); });
         break;
     }
     case TControlKind::Image:  // its widget calls the component itself
@@ -357,7 +360,8 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event)
     const QObject* typedAt = focused && isAncestorOf(focused) ? focused : this;
     if (watched != typedAt)
         return false;
-    // A key the rules use goes no further: Space on a button must not click it again when released.
+    // A key the rules use goes no further: Space on a button must not click it again when released, an arrow must
+    // not move a radio check the rules moved already.
     return form_.KeyDown(ToKeyPress(*static_cast<QKeyEvent*>(event)));
 }
 
@@ -384,7 +388,7 @@ void FormWindow::CentreFrame()
 
 void FormWindow::ShowCentred()
 {
-    form_.SetFocus(form_.FirstTabStop());
+    form_.Shown();
     CentreFrame();
     awaitingFrame_ = true;
     show();

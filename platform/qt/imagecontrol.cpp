@@ -1,5 +1,4 @@
-// The image control: painting its bitmap and turning Qt's mouse events into the component's press and
-// double-click.
+// The image control: painting its bitmap and handing Qt's mouse presses to the form.
 #include "platform/qt/imagecontrol.h"
 
 #include <cmath>
@@ -40,8 +39,9 @@ QPoint PixelOf(const QWidget& control, const QMouseEvent& event)
 
 }  // namespace
 
-ImageControl::ImageControl(TImage& image, const QString& repertoire, QWidget* parent)
+ImageControl::ImageControl(TForm& form, TImage& image, const QString& repertoire, QWidget* parent)
     : QWidget(parent),
+      form_(form),
       image_(image),
       canvas_([this] { return size(); }, [this] { return devicePixelRatioF(); })
 {
@@ -66,28 +66,18 @@ void ImageControl::paintEvent(QPaintEvent*)
     painter.drawImage(QPoint(0, 0), image);
 }
 
-void ImageControl::mousePressEvent(QMouseEvent* event)
-{
-    const std::optional<TMouseButton> button = ToMouseButton(event->button());
-    if (!button)
-        return;
-    const QPoint at = PixelOf(*this, *event);
-    image_.MouseDown(*button, ShiftStateOf(event->modifiers(), event->buttons()), at.x(), at.y());
-}
+// Qt reports the second press of a double-click as a double-click event only; the form tells what that press means.
+void ImageControl::mousePressEvent(QMouseEvent* event) { Press(*event, 1); }
 
-void ImageControl::mouseDoubleClickEvent(QMouseEvent* event)
+void ImageControl::mouseDoubleClickEvent(QMouseEvent* event) { Press(*event, 2); }
+
+void ImageControl::Press(const QMouseEvent& event, int clicks)
 {
-    // Qt reports the second press of a double-click as a double-click event only. A left one is the component's
-    // double-click (which delivers that press itself); any other is just a second press, marked as double.
-    const std::optional<TMouseButton> button = ToMouseButton(event->button());
+    const std::optional<TMouseButton> button = ToMouseButton(event.button());
     if (!button)
         return;
-    const QPoint at = PixelOf(*this, *event);
-    const TShiftState shift = ShiftStateOf(event->modifiers(), event->buttons());
-    if (*button == TMouseButton::mbLeft)
-        image_.DoubleClick(shift, at.x(), at.y());
-    else
-        image_.MouseDown(*button, shift | ssDouble, at.x(), at.y());
+    const QPoint at = PixelOf(*this, event);
+    form_.MouseDown(image_, *button, ShiftStateOf(event.modifiers(), event.buttons()), at.x(), at.y(), clicks);
 }
 
 }  // namespace plat

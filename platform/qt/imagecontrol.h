@@ -1,5 +1,5 @@
-// The widget of an image component: shows the bitmap of its canvas one to one and passes mouse presses and
-// double-clicks to the component.
+// The widget of an image component: shows the bitmap of its canvas one to one and passes mouse presses, with Qt's
+// count of them, to the form.
 #pragma once
 
 #include <QWidget>
@@ -15,7 +15,7 @@ class ImageControl : public QWidget {
 public:
     // repertoire: every character the form draws on the image, so that the canvas's font comes from a face that
     // holds them.
-    ImageControl(TImage& image, const QString& repertoire, QWidget* parent);
+    ImageControl(TForm& form, TImage& image, const QString& repertoire, QWidget* parent);
 
     QtCanvas& Canvas() { return canvas_; }
 
@@ -25,6 +25,9 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    void Press(const QMouseEvent& event, int clicks);
+
+    TForm& form_;
     TImage& image_;
     QtCanvas canvas_;
 };

@@ -105,7 +105,7 @@ void QtCanvas::Notify() const
 
 void QtCanvas::SetFont(const TFontSpec& font)
 {
-    Canvas::SetFont(font);
+    TCanvas::SetFont(font);
     ForgetFont();
 }
 

@@ -16,7 +16,7 @@
 
 namespace plat {
 
-class QtCanvas : public Canvas {
+class QtCanvas : public TCanvas {
 public:
     // controlSize gives the image control's current logical size; devicePixelRatio its screen's ratio, read once,
     // when the bitmap is created. All coordinates stay logical; the bitmap and the text boxes hold ratio times as

@@ -70,7 +70,7 @@ TSize WebCanvas::BitmapSize() const
 void WebCanvas::SetFont(const TFontSpec& font)
 {
     MakeBitmap();
-    Canvas::SetFont(font);
+    TCanvas::SetFont(font);
     plimsa_web_canvas_font(CssFamily(font).c_str(), font.Height);
     tiles_.clear();
 }

@@ -17,7 +17,7 @@ namespace plat::web {
 // faces first, then installed faces that hold the same characters.
 std::string CssFamily(const TFontSpec& font);
 
-class WebCanvas : public Canvas {
+class WebCanvas : public TCanvas {
 public:
     // imageId names the image control's element; controlSize gives the control's current size.
     WebCanvas(int imageId, std::function<TSize()> controlSize);

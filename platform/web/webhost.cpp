@@ -204,7 +204,7 @@ void WebHost::Show()
     // A hidden element takes no focus: the window is shown first, with the board FormCreate drew.
     Present();
     plimsa_web_show();
-    form_->SetFocus(form_->FirstTabStop());
+    form_->Shown();
 }
 
 void WebHost::Present()
@@ -227,7 +227,7 @@ void WebHost::Click(int id)
     TControl* control = ControlAt(id);
     if (!control || control->Kind() != TControlKind::Button)
         return;
-    TApplication::Dispatch([&] { static_cast<TButton*>(control)->Click(); });
+    form_->ButtonClicked(*static_cast<TButton*>(control));
     Present();
 }
 
@@ -238,20 +238,13 @@ void WebHost::MouseDown(int button, TShiftState shift, int x, int y, int clicks)
     const TMouseButton pressed = button == 0 ? TMouseButton::mbLeft
                                  : button == 1 ? TMouseButton::mbMiddle
                                                : TMouseButton::mbRight;
-    shift |= pressed == TMouseButton::mbLeft ? ssLeft : pressed == TMouseButton::mbMiddle ? ssMiddle : ssRight;
-    // Every second press of a quick series of left presses is a double-click, the way the desktop counts them: the
-    // third press is a plain one again.
-    if (pressed == TMouseButton::mbLeft && clicks >= 2 && clicks % 2 == 0)
-        TApplication::Dispatch([&] { image_->DoubleClick(shift, x, y); });
-    else
-        TApplication::Dispatch([&] { image_->MouseDown(pressed, shift | (clicks >= 2 ? ssDouble : 0), x, y); });
+    form_->MouseDown(*image_, pressed, shift, x, y, clicks);
     Present();
 }
 
 bool WebHost::Key(const TKeyPress& key)
 {
-    bool used = false;
-    TApplication::Dispatch([&] { used = form_->KeyDown(key); });
+    const bool used = form_->KeyDown(key);
     Present();
     return used;
 }
@@ -262,7 +255,7 @@ void WebHost::ItemClicked(int id, int index)
     if (!control || control->Kind() != TControlKind::RadioGroup)
         return;
     form_->FocusChanged(control);
-    static_cast<TRadioGroup*>(control)->ItemClicked(index);
+    form_->ItemClicked(*static_cast<TRadioGroup*>(control), index);
 }
 
 void WebHost::FocusChanged(int id) { form_->FocusChanged(ControlAt(id)); }

@@ -106,7 +106,7 @@ void GdiCanvas::SelectBoardFont()
 
 void GdiCanvas::SetBrushColor(TColor color)
 {
-    Canvas::SetBrushColor(color);
+    TCanvas::SetBrushColor(color);
     if (!dc_)
         return;
     HBRUSH brush = CreateSolidBrush(color);
@@ -119,7 +119,7 @@ void GdiCanvas::SetBrushColor(TColor color)
 
 void GdiCanvas::SetFont(const TFontSpec& font)
 {
-    Canvas::SetFont(font);
+    TCanvas::SetFont(font);
     if (dc_)
         SelectBoardFont();
     else

@@ -16,7 +16,7 @@
 
 namespace plat::win32 {
 
-class GdiCanvas : public Canvas {
+class GdiCanvas : public TCanvas {
 public:
     // controlSize: the image control's size as the form lays it out now, in logical pixels. dpi: the monitor's
     // resolution now; the bitmap takes it, with the control's size, at its first use. characters: every character

@@ -17,14 +17,14 @@ constexpr wchar_t PanelClass[] = L"PlimsaPanel";
 constexpr wchar_t ImageClass[] = L"PlimsaImage";
 constexpr wchar_t LabelClass[] = L"PlimsaLabel";
 
-// Runs a handler of the form's code for one message: a run-time error is reported there, once, and no C++
-// exception ever unwinds through Windows' own frames (the window procedure's caller). Any other exception is a
-// fault of the program, which ends here.
+// Runs the form's side of one message. The form reports a run-time error its handlers raise; no other C++
+// exception may unwind through Windows' own frames (the window procedure's caller): it is a fault of the program,
+// which ends here.
 template <typename Handler>
 void Guarded(Handler&& handler)
 {
     try {
-        TApplication::Dispatch(handler);
+        handler();
     } catch (...) {
         std::terminate();
     }
@@ -301,25 +301,28 @@ LRESULT ControlWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam)
         break;
     }
     if (kind == TControlKind::Image) {
+        // Windows counts a second press in quick succession as a double-click message (the class asks for them).
         auto& image = static_cast<TImage&>(control_);
         const int x = host_.ToLogical(static_cast<short>(LOWORD(lParam)));
         const int y = host_.ToLogical(static_cast<short>(HIWORD(lParam)));
         const TShiftState shift = MouseShift(wParam);
+        const auto press = [&](TMouseButton button, int clicks) {
+            Guarded([&] { host_.form_->MouseDown(image, button, shift, x, y, clicks); });
+            return 0;
+        };
         switch (message) {
         case WM_LBUTTONDOWN:
-            Guarded([&] { image.MouseDown(TMouseButton::mbLeft, shift, x, y); });
-            return 0;
+            return press(TMouseButton::mbLeft, 1);
         case WM_LBUTTONDBLCLK:
-            Guarded([&] { image.DoubleClick(shift, x, y); });
-            return 0;
+            return press(TMouseButton::mbLeft, 2);
         case WM_RBUTTONDOWN:
+            return press(TMouseButton::mbRight, 1);
         case WM_RBUTTONDBLCLK:
-            Guarded([&] { image.MouseDown(TMouseButton::mbRight, shift, x, y); });
-            return 0;
+            return press(TMouseButton::mbRight, 2);
         case WM_MBUTTONDOWN:
+            return press(TMouseButton::mbMiddle, 1);
         case WM_MBUTTONDBLCLK:
-            Guarded([&] { image.MouseDown(TMouseButton::mbMiddle, shift, x, y); });
-            return 0;
+            return press(TMouseButton::mbMiddle, 2);
         default:
             break;
         }
@@ -345,9 +348,9 @@ void ControlWindow::Command(HWND from, WORD code)
     if (code != BN_CLICKED)
         return;
     if (control.Kind() == TControlKind::Button)
-        Guarded([&] { static_cast<TButton&>(control).Click(); });
+        Guarded([&] { host_.form_->ButtonClicked(static_cast<TButton&>(control)); });
     else if (control.Kind() == TControlKind::RadioGroup)
-        static_cast<TRadioGroup&>(control).ItemClicked(sender->ItemOf(from));
+        host_.form_->ItemClicked(static_cast<TRadioGroup&>(control), sender->ItemOf(from));
 }
 
 void ControlWindow::PaintPanel(HDC dc)
@@ -520,8 +523,7 @@ void Win32Host::Show(int showCommand)
                        showCommand == SW_SHOWMINNOACTIVE;
     ShowWindow(formWindow_, asked ? showCommand : SW_SHOWNORMAL);
     UpdateWindow(formWindow_);
-    if (TControl* first = form_->FirstTabStop())
-        form_->SetFocus(first);
+    form_->Shown();
 }
 
 void Win32Host::FocusControl(TControl& control)
@@ -668,32 +670,9 @@ bool Win32Host::PreTranslate(const MSG& msg)
     // The form's rules start from the control that has the focus now, whoever moved it there.
     ControlWindow* focused = ControlAt(GetFocus());
     form_->FocusChanged(focused ? &focused->Control() : nullptr);
-    bool used = false;
+    bool used = true;
     Guarded([&] { used = form_->KeyDown(key); });
-    if (used)
-        return true;
-
-    // A radio group's own keys: the arrows move the check to the next or previous item, round the group.
-    focused = ControlAt(GetFocus());
-    if (focused && focused->Control().Kind() == TControlKind::RadioGroup && !(key.Shift & ssAlt)) {
-        if (key.Key == TKey::Right || key.Key == TKey::Down)
-            return MoveRadioCheck(*focused, GetFocus(), 1);
-        if (key.Key == TKey::Left || key.Key == TKey::Up)
-            return MoveRadioCheck(*focused, GetFocus(), -1);
-    }
-    return false;
-}
-
-bool Win32Host::MoveRadioCheck(ControlWindow& group, HWND item, int step)
-{
-    const int count = static_cast<int>(group.Items().size());
-    const int from = group.ItemOf(item);
-    if (count == 0 || from < 0)
-        return false;
-    HWND next = group.Items()[static_cast<std::size_t>((from + step + count) % count)];
-    SetFocus(next);
-    SendMessageW(next, BM_CLICK, 0, 0);
-    return true;
+    return used;
 }
 
 bool Win32Host::ProcessPending()

@@ -61,7 +61,6 @@ private:
     HFONT FontFor(const TFontSpec& wanted);
     void DropFonts();
     ControlWindow* ControlAt(HWND window) const;
-    bool MoveRadioCheck(ControlWindow& group, HWND item, int step);
 
     TForm* form_ = nullptr;
     HWND formWindow_ = nullptr;

@@ -1,5 +1,5 @@
 // The Windows API for the back end: <windows.h> with the Unicode functions, and without the macros that would
-// rename the platform layer's own names (Canvas::TextOut, plat::RGB) in the files that include both.
+// rename the platform layer's own names (TCanvas::TextOut, plat::RGB) in the files that include both.
 #pragma once
 
 #ifndef UNICODE

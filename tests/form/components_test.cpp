@@ -157,9 +157,9 @@ TEST(RadioGroup, CheckedItemStaysWithinTheItems)
         EXPECT_EQ(group.ItemIndex(), s.checked) << "set " << s.set;
     }
     // The user can only check an item that is there.
-    group.ItemClicked(2);
-    group.ItemClicked(7);
-    group.ItemClicked(-1);
+    form.ItemClicked(group, 2);
+    form.ItemClicked(group, 7);
+    form.ItemClicked(group, -1);
     EXPECT_EQ(group.ItemIndex(), 2);
 }
 

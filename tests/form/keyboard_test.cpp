@@ -73,23 +73,47 @@ protected:
             };
     }
 
-    // Sends key with the focus on from (empty: none); returns what happened: "click <name>", "focus <name>", or
-    // "" when the rule left the key to the focused control. A key the rule takes must do something, and one it
-    // leaves must do nothing.
+    // Sends key with the focus on from (empty: none); returns what happened: "click <name>", "focus <name>",
+    // "check <name> <item>", or "" when the rule left the key to the focused control. A key the rule takes must do
+    // something, and one it leaves must do nothing.
     std::string Send(const std::string& from, const TKeyPress& key)
     {
         form.SetFocus(from.empty() ? nullptr : form.FindControl(from));
         clicked.clear();
+        const std::vector<int> checkedBefore = Checked();
         const bool used = form.KeyDown(key);
+        const std::vector<int> checkedAfter = Checked();
         const std::string focus = form.ActiveControl() ? form.ActiveControl()->Name() : "";
         std::string result;
         if (!clicked.empty())
             result = "click " + clicked.front();
         else if (focus != from)
             result = "focus " + focus;
+        else if (checkedAfter != checkedBefore)
+            result = "check " + focus + " " + std::to_string(checkedAfter[GroupIndex(focus)]);
         if (used == result.empty() || clicked.size() > 1 || (!clicked.empty() && focus != from))
             return "inconsistent: " + result;
         return result;
+    }
+
+    static constexpr const char* Groups[] = {"RadioGroupSize", "RadioGroupMark", "RadioGroupIkko"};
+    static std::size_t GroupIndex(const std::string& name)
+    {
+        for (std::size_t i = 0; i < std::size(Groups); ++i)
+            if (name == Groups[i])
+                return i;
+        return 0;
+    }
+    std::vector<int> Checked() const
+    {
+        std::vector<int> items;
+        for (const char* name : Groups)
+            items.push_back(static_cast<const plat::TRadioGroup*>(form.FindControl(name))->ItemIndex());
+        return items;
+    }
+    void Check(const char* group, int item)
+    {
+        static_cast<plat::TRadioGroup*>(form.FindControl(group))->SetItemIndex(item);
     }
 
     plat::TForm form{TFormPlimsa::Design(), nullptr};
@@ -167,12 +191,36 @@ TEST_F(DesignKeys, ArrowsFromAButtonStepToTheNextOrPreviousControlInTabOrder)
         }
 }
 
-// A radio group moves its own check with the arrows and checks with Space; the form leaves those keys to it.
-TEST_F(DesignKeys, ArrowsSpaceAndEnterOnARadioGroupAreLeftToIt)
+// In a radio group the arrows move the check round the group, with Shift or Ctrl held as well; Alt+arrow belongs
+// to the system, and Space and Enter are the item's own (Space checks the focused item, which is checked already).
+TEST_F(DesignKeys, ArrowsInARadioGroupMoveItsCheckRoundTheGroup)
 {
-    for (const char* group : {"RadioGroupSize", "RadioGroupMark", "RadioGroupIkko"})
-        for (const TKey key : {TKey::Right, TKey::Down, TKey::Left, TKey::Up, TKey::Space, TKey::Enter})
-            EXPECT_EQ(Send(group, Key(key)), "") << group << " key " << static_cast<int>(key);
+    const struct {
+        const char* group;
+        int from;
+        const char* next;
+        const char* previous;
+    } cases[] = {
+        {"RadioGroupSize", 1, "2", "0"}, {"RadioGroupSize", 2, "0", "1"},  {"RadioGroupSize", 0, "1", "2"},
+        {"RadioGroupIkko", 1, "0", "0"}, {"RadioGroupMark", -1, "0", "2"},
+    };
+    const plat::TShiftState held[] = {0, ssShift, ssCtrl};
+    for (const auto& c : cases)
+        for (const plat::TShiftState shift : held) {
+            SCOPED_TRACE(testing::Message() << c.group << " from " << c.from << " shift " << shift);
+            for (const TKey key : {TKey::Right, TKey::Down}) {
+                Check(c.group, c.from);
+                EXPECT_EQ(Send(c.group, Key(key, shift)), std::string("check ") + c.group + " " + c.next);
+            }
+            for (const TKey key : {TKey::Left, TKey::Up}) {
+                Check(c.group, c.from);
+                EXPECT_EQ(Send(c.group, Key(key, shift)), std::string("check ") + c.group + " " + c.previous);
+            }
+        }
+    for (const char* group : Groups)
+        for (const TKey key : {TKey::Right, TKey::Left, TKey::Space, TKey::Enter})
+            EXPECT_EQ(Send(group, Key(key, key == TKey::Space || key == TKey::Enter ? 0 : ssAlt)), "")
+                << group << " key " << static_cast<int>(key);
 }
 
 TEST_F(DesignKeys, SpaceAndEnterClickTheFocusedButton)
