@@ -51,7 +51,7 @@ struct LargeGame {
     }
 
 
-    plat::QtCanvas canvas{[] { return QSize(game::GridPixelWidth, game::GridPixelHeight); }};
+    plat::qt::QtCanvas canvas{[] { return QSize(game::GridPixelWidth, game::GridPixelHeight); }};
     plat::RandomSource random;
     game::GameBoard game{canvas, random};
 };
@@ -93,7 +93,7 @@ void BM_Take300(benchmark::State& state)
         g.game.PressCell(1, 1);
         g.game.TotalScore = 0;
         state.ResumeTiming();
-        g.game.PickGroup();
+        g.game.TakeIfAllowed();
         benchmark::DoNotOptimize(g.canvas.Image().constBits());
     }
 }
@@ -134,7 +134,7 @@ void BM_WholeGameLarge6(benchmark::State& state)
         int y = 0;
         while (bench::FindTakeable(g.game.Board, x, y)) {
             g.game.PressCell(x, y);
-            g.game.PickGroup();
+            g.game.TakeIfAllowed();
             ++takes;
         }
         benchmark::DoNotOptimize(g.game.TotalScore);

@@ -14,8 +14,7 @@ namespace game {
 using plat::Ranged;
 using plat::RangedArray;
 
-constexpr int MaxSelection = 300;     // the largest active rectangle, 20 x 15
-constexpr int MaxEmptiedColumns = 20; // the widest active rectangle
+constexpr int MaxSelection = 300;  // the largest active rectangle, 20 x 15
 
 using CellValue = Ranged<-6, 6, std::int8_t>;  // 0 empty, 1..6 a mark, -1..-6 a mark of the selected group
 using Coord = Ranged<0, 21, std::uint8_t>;     // a column, or a row field that the design declares 0..21
@@ -96,7 +95,7 @@ public:
 
     // The take rule: takes the selected group if it has two cells or more, or one while lone cells may be taken.
     // Returns whether it took.
-    bool PickGroup();
+    bool TakeIfAllowed();
     void TakeGroup();
 
 private:

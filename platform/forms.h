@@ -37,33 +37,33 @@ struct TRect {
 // One control of a form's design: everything the layout table says of it.
 struct TControlDesign {
     TControlKind Kind = TControlKind::Panel;
-    std::string Name;
-    std::string Parent;  // empty: the form itself
-    TRect Bounds;        // relative to the parent's client area
+    std::string Name{};
+    std::string Parent{};  // empty: the form itself
+    TRect Bounds{};        // relative to the parent's client area
     TAlign Align = TAlign::alNone;
-    std::string Caption;
-    std::vector<std::string> Items;  // radio groups
-    int Columns = 1;                 // radio groups
-    int ItemIndex = -1;              // radio groups: the checked item
-    std::optional<TFontSpec> Font;   // its own font; without one it uses the form's
-    int TabOrder = -1;               // -1: takes no focus
+    std::string Caption{};
+    std::vector<std::string> Items{};  // radio groups
+    int Columns = 1;                   // radio groups
+    int ItemIndex = -1;                // radio groups: the checked item
+    std::optional<TFontSpec> Font{};   // its own font; without one it uses the form's
+    int TabOrder = -1;                 // -1: takes no focus
     bool TabStop = false;
     // For assistive technology, where the caption does not say it (an image has none): a name and what it does.
-    std::string AccessibleName;
-    std::string AccessibleDescription;
+    std::string AccessibleName{};
+    std::string AccessibleDescription{};
 };
 
 // A form's design: its own properties and its controls in creation order.
 struct TFormDesign {
-    std::string Caption;
+    std::string Caption{};
     TColor Color = clBtnFace;
-    TFontSpec Font;
-    TSize ClientSize;  // the client area laid out at design time
-    std::vector<TControlDesign> Controls;
+    TFontSpec Font{};
+    TSize ClientSize{};  // the client area laid out at design time
+    std::vector<TControlDesign> Controls{};
     // Every character the controls' captions can show, and every character drawn on the form's image: back ends
     // that choose faces by the characters they hold choose them once, from these.
-    std::string TextCharacters;
-    std::string ImageCharacters;
+    std::string TextCharacters{};
+    std::string ImageCharacters{};
 };
 
 class TControl;
@@ -91,9 +91,13 @@ public:
 };
 
 // A back end: it makes the widgets of a form whose components exist, before the form's OnCreate runs.
+// A host owns the widgets it makes and the native resources behind them, so it is never copied.
 class TFormHost {
 public:
+    TFormHost() = default;
     virtual ~TFormHost() = default;
+    TFormHost(const TFormHost&) = delete;
+    TFormHost& operator=(const TFormHost&) = delete;
     // Builds a widget for the form and each of its controls, attaches their peers and gives every image its canvas.
     virtual void Realize(TForm& form) = 0;
 };

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/geometry.h"
+#include "platform/utf8.h"
 
 TFormPlimsa* FormPlimsa = nullptr;
 
@@ -40,10 +41,8 @@ std::string DistinctCharacters(const std::string& text)
     std::string distinct;
     std::vector<std::string> seen;
     for (std::size_t i = 0; i < text.size();) {
-        const unsigned char lead = static_cast<unsigned char>(text[i]);
-        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        const std::string c = text.substr(i, length);
-        i += length;
+        const std::string c = text.substr(i, plat::utf8::Decode(text, i).Length);
+        i += c.size();
         if (std::find(seen.begin(), seen.end(), c) == seen.end()) {
             seen.push_back(c);
             distinct += c;
@@ -75,36 +74,41 @@ std::string MarkCharacters()
 
 plat::TFormDesign MakeDesign()
 {
-    // Kind, name, parent, bounds, align, caption, items, columns, checked item, own font, tab order, tab stop, and
-    // for assistive technology a name where the caption gives none and a description.
+    // The controls in creation order, parents before their children. Bounds are relative to the parent; a control
+    // with no tab order takes no focus, and one with no font of its own uses the form's. The accessible names and
+    // descriptions are for assistive technology, where a caption does not say what a control is.
     plat::TFormDesign design{
         .Caption = WindowCaption(),
         .Color = plat::clBtnFace,
         .Font = FormFont,
         .ClientSize = {238, 358},
         .Controls = {
-            {TControlKind::Image, "Image", "", {0, 0, 141, 358}, TAlign::alClient, "", {}, 1, -1, {}, -1, false, "盤面",
-             "マークの並ぶ盤。押すと同じマークのかたまりを選び、ダブルクリックでそのかたまりを取る"},
-            {TControlKind::Panel, "PanelMain", "", {141, 0, 97, 358}, TAlign::alRight, "", {}, 1, -1, {}, -1,
-             false, "操作パネル", ""},
-            {TControlKind::RadioGroup, "RadioGroupSize", "PanelMain", {1, 1, 95, 48}, TAlign::alTop, "サイズ",
-             {"大", "中", "小"}, 3, 1, SettingsFont, 3, true, "", ""},
-            {TControlKind::RadioGroup, "RadioGroupMark", "PanelMain", {1, 49, 95, 45}, TAlign::alTop, "マーク数",
-             {"２", "４", "６"}, 3, 1, SettingsFont, 4, true, "", ""},
-            {TControlKind::RadioGroup, "RadioGroupIkko", "PanelMain", {2, 96, 91, 53}, TAlign::alNone, "１つだけ",
-             {"取れる", "取れない"}, 1, 1, {}, 5, true, "", ""},
-            {TControlKind::Button, "ButtonBegin", "PanelMain", {8, 158, 77, 31}, TAlign::alNone, "開始　&B", {}, 1,
-             -1, {}, 0, true, "", ""},
-            {TControlKind::Button, "ButtonPick", "PanelMain", {8, 192, 77, 31}, TAlign::alNone, "取る &P", {}, 1,
-             -1, {}, 2, false, "", ""},
-            {TControlKind::Label, "LabelCount", "PanelMain", {8, 226, 77, 31}, TAlign::alNone, "個　", {}, 1, -1,
-             {}, -1, false, "", "選んだかたまりの個数"},
-            {TControlKind::Label, "LabelTen", "PanelMain", {8, 260, 77, 31}, TAlign::alNone, "点　", {}, 1, -1, {},
-             -1, false, "", "選んだかたまりを取ると入る点"},
-            {TControlKind::Label, "LabelTotal", "PanelMain", {8, 294, 77, 31}, TAlign::alNone, "点　", {}, 1, -1,
-             {}, -1, false, "", "合計点"},
-            {TControlKind::Button, "ButtonClose", "PanelMain", {8, 328, 77, 31}, TAlign::alNone, "終了 &X", {}, 1,
-             -1, {}, 1, false, "", ""},
+            {.Kind = TControlKind::Image, .Name = "Image", .Bounds = {0, 0, 141, 358}, .Align = TAlign::alClient,
+             .AccessibleName = "盤面",
+             .AccessibleDescription = "マークの並ぶ盤。押すと同じマークのかたまりを選び、ダブルクリックでそのかたまりを取る"},
+            {.Kind = TControlKind::Panel, .Name = "PanelMain", .Bounds = {141, 0, 97, 358}, .Align = TAlign::alRight,
+             .AccessibleName = "操作パネル"},
+            {.Kind = TControlKind::RadioGroup, .Name = "RadioGroupSize", .Parent = "PanelMain",
+             .Bounds = {1, 1, 95, 48}, .Align = TAlign::alTop, .Caption = "サイズ", .Items = {"大", "中", "小"},
+             .Columns = 3, .ItemIndex = 1, .Font = SettingsFont, .TabOrder = 3, .TabStop = true},
+            {.Kind = TControlKind::RadioGroup, .Name = "RadioGroupMark", .Parent = "PanelMain",
+             .Bounds = {1, 49, 95, 45}, .Align = TAlign::alTop, .Caption = "マーク数", .Items = {"２", "４", "６"},
+             .Columns = 3, .ItemIndex = 1, .Font = SettingsFont, .TabOrder = 4, .TabStop = true},
+            {.Kind = TControlKind::RadioGroup, .Name = "RadioGroupIkko", .Parent = "PanelMain",
+             .Bounds = {2, 96, 91, 53}, .Caption = "１つだけ", .Items = {"取れる", "取れない"}, .ItemIndex = 1,
+             .TabOrder = 5, .TabStop = true},
+            {.Kind = TControlKind::Button, .Name = "ButtonBegin", .Parent = "PanelMain", .Bounds = {8, 158, 77, 31},
+             .Caption = "開始　&B", .TabOrder = 0, .TabStop = true},
+            {.Kind = TControlKind::Button, .Name = "ButtonPick", .Parent = "PanelMain", .Bounds = {8, 192, 77, 31},
+             .Caption = "取る &P", .TabOrder = 2},
+            {.Kind = TControlKind::Label, .Name = "LabelCount", .Parent = "PanelMain", .Bounds = {8, 226, 77, 31},
+             .Caption = "個　", .AccessibleDescription = "選んだかたまりの個数"},
+            {.Kind = TControlKind::Label, .Name = "LabelTen", .Parent = "PanelMain", .Bounds = {8, 260, 77, 31},
+             .Caption = "点　", .AccessibleDescription = "選んだかたまりを取ると入る点"},
+            {.Kind = TControlKind::Label, .Name = "LabelTotal", .Parent = "PanelMain", .Bounds = {8, 294, 77, 31},
+             .Caption = "点　", .AccessibleDescription = "合計点"},
+            {.Kind = TControlKind::Button, .Name = "ButtonClose", .Parent = "PanelMain", .Bounds = {8, 328, 77, 31},
+             .Caption = "終了 &X", .TabOrder = 1},
         },
         .TextCharacters = {},  // from the captions, below
         .ImageCharacters = MarkCharacters(),
@@ -127,10 +131,20 @@ T* TFormPlimsa::Control(const char* name) const
     return static_cast<T*>(FindControl(name));
 }
 
-// The form variable is set first, then the form and its controls are built and their widgets made; FormCreate runs
-// last, before the window is shown.
+// The program-wide form variable is set before anything else: the base class builds the controls and has the host
+// make their widgets, and from then on the game's drawing reaches the board image through the form variable, so it
+// must name this form before the first widget exists. It is the first thing the form's construction does, ahead of
+// the base class, so it is done while the base's argument is worked out.
+const plat::TFormDesign& TFormPlimsa::Register(TFormPlimsa* form)
+{
+    FormPlimsa = form;
+    return Design();
+}
+
+// The form variable first, then the form and its controls with their widgets; FormCreate runs last, before the
+// window is shown.
 TFormPlimsa::TFormPlimsa(plat::TFormHost& host, std::optional<std::uint64_t> seed)
-    : TForm((FormPlimsa = this, Design()), &host),
+    : TForm(Register(this), &host),
       Image(Control<plat::TImage>("Image")),
       PanelMain(Control<plat::TPanel>("PanelMain")),
       RadioGroupSize(Control<plat::TRadioGroup>("RadioGroupSize")),
@@ -207,7 +221,7 @@ void TFormPlimsa::ImageMouseDown(plat::TObject*, plat::TMouseButton, plat::TShif
 
 void TFormPlimsa::ButtonPickClick(plat::TObject*)
 {
-    if (Game().PickGroup())
+    if (Game().TakeIfAllowed())
         ShowTotal();
 }
 

@@ -45,6 +45,8 @@ public:
     static const plat::TFormDesign& Design();
 
 private:
+    // Sets the program-wide form variable to form and gives the design the form is built from.
+    static const plat::TFormDesign& Register(TFormPlimsa* form);
     template <typename T>
     T* Control(const char* name) const;
     void WireEvents();

@@ -88,7 +88,7 @@ int main(int argc, char** argv)
         },
         [&] {
             g.game.PressCell(x, y);
-            g.game.PickGroup();
+            g.game.TakeIfAllowed();
         });
 
     std::printf("repetitions                         %d\n", repetitions);

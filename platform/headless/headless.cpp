@@ -5,17 +5,12 @@
 
 namespace plat::headless {
 
-HeadlessCanvas::HeadlessCanvas(std::function<TSize()> controlSize) : controlSize_(std::move(controlSize)) {}
-
-HeadlessCanvas::HeadlessCanvas(TSize controlSize) : controlSize_([controlSize] { return controlSize; }) {}
-
-void HeadlessCanvas::MakeBitmap() const
+HeadlessCanvas::HeadlessCanvas(std::function<TSize()> controlSize)
+    : BitmapCanvas(std::move(controlSize), [](TSize) { return std::monostate{}; })
 {
-    if (made_)
-        return;
-    bitmap_ = controlSize_();
-    made_ = true;
 }
+
+HeadlessCanvas::HeadlessCanvas(TSize controlSize) : HeadlessCanvas([controlSize] { return controlSize; }) {}
 
 std::vector<CanvasCall> HeadlessCanvas::Texts() const
 {
@@ -28,28 +23,22 @@ std::vector<CanvasCall> HeadlessCanvas::Texts() const
 
 void HeadlessCanvas::SetFont(const TFontSpec& font)
 {
-    MakeBitmap();
+    Use();
     TCanvas::SetFont(font);
 }
 
 void HeadlessCanvas::TextOut(int x, int y, std::string_view text)
 {
-    MakeBitmap();
+    Use();
     if (Recording)
         Calls.push_back({CanvasCall::Kind::Text, x, y, 0, 0, std::string(text), BrushColor(), Font().Color});
 }
 
 void HeadlessCanvas::Rectangle(int left, int top, int right, int bottom)
 {
-    MakeBitmap();
+    Use();
     if (Recording)
         Calls.push_back({CanvasCall::Kind::Rectangle, left, top, right, bottom, {}, BrushColor(), Font().Color});
-}
-
-TSize HeadlessCanvas::BitmapSize() const
-{
-    MakeBitmap();
-    return bitmap_;
 }
 
 HeadlessHost::HeadlessHost(bool recordDrawing) : recordDrawing_(recordDrawing)

@@ -7,9 +7,11 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "platform/application.h"
+#include "platform/bitmapcanvas.h"
 #include "platform/canvas.h"
 #include "platform/forms.h"
 
@@ -27,9 +29,10 @@ struct CanvasCall {
     TColor FontColor = 0;
 };
 
-// Keeps brush and font so that reads give back what was set, like a real canvas. The bitmap takes the control's
-// size at its first use and keeps it. Drawing calls are kept in Calls while Recording is on.
-class HeadlessCanvas : public TCanvas {
+// Keeps brush and font so that reads give back what was set, like a real canvas, and a bitmap of no pixels that
+// takes the control's size at its first use and keeps it, like a real one. Drawing calls are kept in Calls while
+// Recording is on.
+class HeadlessCanvas : public BitmapCanvas<std::monostate> {
 public:
     // The control's size as it is at each call: an image that the form aligns.
     explicit HeadlessCanvas(std::function<TSize()> controlSize);
@@ -44,15 +47,6 @@ public:
     void SetFont(const TFontSpec& font) override;
     void TextOut(int x, int y, std::string_view text) override;
     void Rectangle(int left, int top, int right, int bottom) override;
-    TSize ControlSize() const override { return controlSize_(); }
-    TSize BitmapSize() const override;
-
-private:
-    void MakeBitmap() const;
-
-    std::function<TSize()> controlSize_;
-    mutable TSize bitmap_;
-    mutable bool made_ = false;
 };
 
 // What the error report was asked to show.
@@ -68,8 +62,6 @@ public:
     // look at no drawing turn it off.
     explicit HeadlessHost(bool recordDrawing = true);
     ~HeadlessHost() override;
-    HeadlessHost(const HeadlessHost&) = delete;
-    HeadlessHost& operator=(const HeadlessHost&) = delete;
 
     void Realize(TForm& form) override;
 

@@ -5,7 +5,7 @@
 
 #include "platform/application.h"
 
-namespace plat {
+namespace plat::qt {
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 {
@@ -22,4 +22,4 @@ void Application::ShowErrorBox(const std::string& caption, const std::string& me
     box.exec();
 }
 
-}  // namespace plat
+}  // namespace plat::qt

@@ -6,7 +6,7 @@
 
 #include <QApplication>
 
-namespace plat {
+namespace plat::qt {
 
 class Application : public QApplication {
 public:
@@ -17,4 +17,4 @@ public:
     static void ShowErrorBox(const std::string& caption, const std::string& message);
 };
 
-}  // namespace plat
+}  // namespace plat::qt

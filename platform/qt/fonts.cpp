@@ -10,7 +10,7 @@
 #include <QFontMetrics>
 #include <QRawFont>
 
-namespace plat {
+namespace plat::qt {
 
 namespace {
 
@@ -181,14 +181,4 @@ QFont MakeFont(const TFontSpec& wanted, const QString& text)
     return font;
 }
 
-QString DistinctCharacters(const QStringList& texts)
-{
-    QList<char32_t> seen;
-    for (const QString& text : texts)
-        for (const char32_t c : text.toUcs4())
-            if (!seen.contains(c))
-                seen.append(c);
-    return QString::fromUcs4(seen.constData(), seen.size());
-}
-
-}  // namespace plat
+}  // namespace plat::qt

@@ -9,7 +9,7 @@
 
 #include "platform/canvas.h"
 
-namespace plat {
+namespace plat::qt {
 
 // What the mapping needs to know of the installed fonts. InstalledFonts() asks Qt's font database; tests pass their
 // own, for instance one without the Japanese faces.
@@ -44,7 +44,4 @@ QStringList FamiliesFor(const std::string& faceName, bool fixedPitch, const QStr
 // descent), a negative one the character height without internal leading. The height is never 0.
 QFont MakeFont(const TFontSpec& wanted, const QString& text = {});
 
-// The characters of a set of texts, each once, in first-seen order: what a face must hold to show them all.
-QString DistinctCharacters(const QStringList& texts);
-
-}  // namespace plat
+}  // namespace plat::qt

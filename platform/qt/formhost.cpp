@@ -20,7 +20,7 @@
 #include "platform/qt/radiogroup.h"
 #include "platform/qt/shiftstate.h"
 
-namespace plat {
+namespace plat::qt {
 
 namespace {
 
@@ -189,8 +189,8 @@ FormWindow::FormWindow(TForm& form) : form_(form)
     installEventFilter(this);
     for (QWidget* child : findChildren<QWidget*>())
         child->installEventFilter(this);
-    // The form knows which control has the focus, however it moved there (a click, the keyboard rules, Qt's own
-    // arrow keys among radio items).
+    // The form knows which control has the focus, however it moved there (a click, the keyboard rules, the window
+    // system giving it back to the window).
     focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         if (TControl* control = ControlOf(now))
             form_.FocusChanged(control);
@@ -425,4 +425,4 @@ QWidget* QtFormHost::Window() const { return impl_->window.get(); }
 
 QWidget* QtFormHost::Widget(const TControl& control) const { return impl_->window->WidgetOf(control); }
 
-}  // namespace plat
+}  // namespace plat::qt

@@ -8,14 +8,12 @@
 
 #include "platform/forms.h"
 
-namespace plat {
+namespace plat::qt {
 
 class QtFormHost : public TFormHost {
 public:
     QtFormHost();
     ~QtFormHost() override;
-    QtFormHost(const QtFormHost&) = delete;
-    QtFormHost& operator=(const QtFormHost&) = delete;
 
     // Makes the widgets of one form, the window and its controls; a host holds one form.
     void Realize(TForm& form) override;
@@ -33,4 +31,4 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
-}  // namespace plat
+}  // namespace plat::qt

@@ -9,7 +9,7 @@
 
 #include "platform/qt/shiftstate.h"
 
-namespace plat {
+namespace plat::qt {
 
 namespace {
 
@@ -80,4 +80,4 @@ void ImageControl::Press(const QMouseEvent& event, int clicks)
     form_.MouseDown(image_, *button, ShiftStateOf(event.modifiers(), event.buttons()), at.x(), at.y(), clicks);
 }
 
-}  // namespace plat
+}  // namespace plat::qt

@@ -7,7 +7,7 @@
 #include "platform/forms.h"
 #include "platform/qt/qtcanvas.h"
 
-namespace plat {
+namespace plat::qt {
 
 class ImageControl : public QWidget {
     Q_OBJECT
@@ -32,4 +32,4 @@ private:
     QtCanvas canvas_;
 };
 
-}  // namespace plat
+}  // namespace plat::qt

@@ -7,7 +7,7 @@
 
 #include "platform/qt/qtcolor.h"
 
-namespace plat {
+namespace plat::qt {
 
 namespace {
 
@@ -75,4 +75,4 @@ void Label::paintEvent(QPaintEvent*)
     painter.drawText(QPoint(left, top + metrics.ascent()), caption_);
 }
 
-}  // namespace plat
+}  // namespace plat::qt

@@ -6,7 +6,7 @@
 
 #include "platform/colors.h"
 
-namespace plat {
+namespace plat::qt {
 
 // For assistive technology a label is a text label whose name is its caption as it reads now; every change of
 // the caption is announced.
@@ -31,4 +31,4 @@ private:
     TColor color_ = clOlive;
 };
 
-}  // namespace plat
+}  // namespace plat::qt

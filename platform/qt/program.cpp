@@ -63,8 +63,8 @@ struct TProgram::Impl {
     Impl(int argc, char** argv) : argc(argc), application(this->argc, argv) {}
 
     int argc;  // QApplication keeps a reference to it for its whole life
-    Application application;
-    QtFormHost host;
+    qt::Application application;
+    qt::QtFormHost host;
     std::unique_ptr<AfterFirstPaint> iconSetter;
 };
 

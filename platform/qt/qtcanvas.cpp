@@ -3,31 +3,34 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
+#include <cstdint>
 
 #include <QPainter>
 
 #include "platform/qt/fonts.h"
 #include "platform/qt/qtcolor.h"
 
-namespace plat {
+namespace plat::qt {
 
 namespace {
 
 int ToDevice(int logical, qreal ratio) { return static_cast<int>(std::lround(logical * ratio)); }
 
-// Copies src into dst with its top-left corner at device pixel (x, y), clipped to dst. Both are RGB32.
+// A white RGB32 bitmap of a logical size at a device pixel ratio.
+QImage WhiteImage(TSize size, qreal ratio)
+{
+    QImage image(ToDevice(size.Width, ratio), ToDevice(size.Height, ratio), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    return image;
+}
+
+// Copies src into dst with its top-left corner at device pixel (x, y), clipped to dst. Both are RGB32, whose rows
+// are whole 32-bit pixels with no gap between them.
 void Blit(QImage& dst, const QImage& src, int x, int y)
 {
-    const int left = std::max(x, 0);
-    const int top = std::max(y, 0);
-    const int right = std::min(x + src.width(), dst.width());
-    const int bottom = std::min(y + src.height(), dst.height());
-    if (left >= right || top >= bottom)
-        return;
-    const std::size_t bytes = static_cast<std::size_t>(right - left) * 4;
-    for (int row = top; row < bottom; ++row)
-        std::memcpy(dst.scanLine(row) + left * 4, src.constScanLine(row - y) + (left - x) * 4, bytes);
+    CopyTile({reinterpret_cast<const std::uint32_t*>(src.constBits()), src.width(), src.height()},
+             {reinterpret_cast<std::uint32_t*>(dst.bits()), dst.width(), dst.height()}, x, y);
 }
 
 // Fills a rectangle of device pixels of an RGB32 image, clipped to it.
@@ -72,27 +75,14 @@ void FitIntoCells(QFont& font, const QString& characters, int halfWidth)
 
 }  // namespace
 
-std::size_t QtCanvas::TileKeyHash::operator()(const TileKey& k) const
-{
-    return std::hash<std::string>()(k.text) ^ (std::size_t(k.color) * 0x9E3779B1u) ^ (std::size_t(k.brush) << 7);
-}
-
 QtCanvas::QtCanvas(std::function<QSize()> controlSize, std::function<qreal()> devicePixelRatio)
-    : controlSize_(std::move(controlSize)), devicePixelRatio_(std::move(devicePixelRatio))
+    : BitmapCanvas(
+          [controlSize = std::move(controlSize)] {
+              const QSize size = controlSize();
+              return TSize{size.width(), size.height()};
+          },
+          [ratio = std::move(devicePixelRatio)](TSize size) { return WhiteImage(size, ratio ? ratio() : 1.0); })
 {
-}
-
-QImage& QtCanvas::Bitmap() const
-{
-    if (!bitmap_) {
-        const QSize size = controlSize_();
-        const qreal ratio = devicePixelRatio_ ? devicePixelRatio_() : 1.0;
-        QImage image(ToDevice(size.width(), ratio), ToDevice(size.height(), ratio), QImage::Format_RGB32);
-        image.setDevicePixelRatio(ratio);
-        image.fill(Qt::white);
-        bitmap_ = std::move(image);
-    }
-    return *bitmap_;
 }
 
 const QImage& QtCanvas::Image() const { return Bitmap(); }
@@ -121,7 +111,7 @@ void QtCanvas::SetRepertoire(const QString& characters)
 void QtCanvas::ForgetFont()
 {
     text_.reset();
-    tiles_.clear();
+    tiles_.Clear();
 }
 
 const QtCanvas::TextFont& QtCanvas::Text() const
@@ -169,11 +159,11 @@ QtCanvas::Line QtCanvas::LayOut(const QString& text) const
 
 const QImage& QtCanvas::Tile(std::string_view text)
 {
-    TileKey key{std::string(text), Font().Color, BrushColor()};
-    auto found = tiles_.find(key);
-    if (found != tiles_.end())
-        return found->second;
+    return tiles_.FindOrDraw(text, Font().Color, BrushColor(), [&] { return DrawTile(text); });
+}
 
+QImage QtCanvas::DrawTile(std::string_view text) const
+{
     const qreal ratio = Bitmap().devicePixelRatio();
     const TextFont& font = Text();
     const Line line = LayOut(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
@@ -187,7 +177,7 @@ const QImage& QtCanvas::Tile(std::string_view text)
         for (const Line::Piece& piece : line.Pieces)
             painter.drawText(QPoint(piece.Left, font.Baseline), piece.Text);
     }
-    return tiles_.emplace(std::move(key), std::move(tile)).first->second;
+    return tile;
 }
 
 void QtCanvas::TextOut(int x, int y, std::string_view text)
@@ -218,16 +208,4 @@ void QtCanvas::Rectangle(int left, int top, int right, int bottom)
     Notify();
 }
 
-TSize QtCanvas::ControlSize() const
-{
-    const QSize size = controlSize_();
-    return {size.width(), size.height()};
-}
-
-TSize QtCanvas::BitmapSize() const
-{
-    const QSizeF size = Bitmap().deviceIndependentSize();
-    return {static_cast<int>(std::lround(size.width())), static_cast<int>(std::lround(size.height()))};
-}
-
-}  // namespace plat
+}  // namespace plat::qt

@@ -3,7 +3,6 @@
 
 #include <functional>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 #include <QFont>
@@ -12,11 +11,13 @@
 #include <QSize>
 #include <QString>
 
+#include "platform/bitmapcanvas.h"
 #include "platform/canvas.h"
+#include "platform/texttiles.h"
 
-namespace plat {
+namespace plat::qt {
 
-class QtCanvas : public TCanvas {
+class QtCanvas : public BitmapCanvas<QImage> {
 public:
     // controlSize gives the image control's current logical size; devicePixelRatio its screen's ratio, read once,
     // when the bitmap is created. All coordinates stay logical; the bitmap and the text boxes hold ratio times as
@@ -29,8 +30,6 @@ public:
     void SetRepertoire(const QString& characters);
     void TextOut(int x, int y, std::string_view text) override;
     void Rectangle(int left, int top, int right, int bottom) override;
-    TSize ControlSize() const override;
-    TSize BitmapSize() const override;
 
     // The bitmap, created on first use. Its device pixel ratio is the screen's; its logical size the control's.
     const QImage& Image() const;
@@ -62,36 +61,21 @@ private:
         int Width = 0;
     };
 
-    QImage& Bitmap() const;
     const QImage& Tile(std::string_view text);
+    QImage DrawTile(std::string_view text) const;
     const TextFont& Text() const;
     TextFont LookUpFont() const;
     void ForgetFont();
     Line LayOut(const QString& text) const;
     void Notify() const;
 
-    std::function<QSize()> controlSize_;
-    std::function<qreal()> devicePixelRatio_;
-    mutable std::optional<QImage> bitmap_;
-
     QString repertoire_;
     // Looked up on first use: finding the face loads its font file, which the default font the canvas starts
     // with, replaced before anything is written, would do for nothing.
     mutable std::optional<TextFont> text_;
 
-    // Opaque text boxes already drawn, by text, font colour and brush colour. The board writes seven glyphs on a
-    // few backgrounds over and over; copying a finished box is much cheaper than laying out text each time and
-    // gives the very same pixels.
-    struct TileKey {
-        std::string text;
-        TColor color;
-        TColor brush;
-        bool operator==(const TileKey&) const = default;
-    };
-    struct TileKeyHash {
-        std::size_t operator()(const TileKey& k) const;
-    };
-    std::unordered_map<TileKey, QImage, TileKeyHash> tiles_;
+    // Opaque text boxes already drawn, at the bitmap's device pixel ratio.
+    TextTiles<QImage> tiles_;
 };
 
-}  // namespace plat
+}  // namespace plat::qt

@@ -5,8 +5,8 @@
 
 #include "platform/colors.h"
 
-namespace plat {
+namespace plat::qt {
 
 inline QColor ToQColor(TColor c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
 
-}  // namespace plat
+}  // namespace plat::qt

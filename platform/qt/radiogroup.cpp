@@ -8,7 +8,7 @@
 #include <QPointer>
 #include <QProxyStyle>
 
-namespace plat {
+namespace plat::qt {
 
 namespace {
 
@@ -110,4 +110,4 @@ void RadioGroup::ArrangeItems()
     }
 }
 
-}  // namespace plat
+}  // namespace plat::qt

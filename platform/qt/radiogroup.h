@@ -6,7 +6,7 @@
 #include <QRadioButton>
 #include <QStringList>
 
-namespace plat {
+namespace plat::qt {
 
 class RadioGroup : public QGroupBox {
     Q_OBJECT
@@ -40,4 +40,4 @@ private:
     int columns_;
 };
 
-}  // namespace plat
+}  // namespace plat::qt

@@ -5,7 +5,7 @@
 
 #include "platform/keyboard.h"
 
-namespace plat {
+namespace plat::qt {
 
 inline TShiftState ShiftStateOf(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons = Qt::NoButton)
 {
@@ -25,4 +25,4 @@ inline TShiftState ShiftStateOf(Qt::KeyboardModifiers modifiers, Qt::MouseButton
     return shift;
 }
 
-}  // namespace plat
+}  // namespace plat::qt

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "platform/web/bridge.h"
 
@@ -33,104 +32,82 @@ std::string CssFamily(const TFontSpec& font)
     return "\"" + font.Name + "\", sans-serif";
 }
 
-std::size_t WebCanvas::TileKeyHash::operator()(const TileKey& k) const
-{
-    return std::hash<std::string>()(k.Text) ^ (std::size_t(k.Color) * 0x9E3779B1u) ^ (std::size_t(k.Brush) << 7);
-}
-
 WebCanvas::WebCanvas(int imageId, std::function<TSize()> controlSize)
-    : imageId_(imageId), controlSize_(std::move(controlSize))
+    : BitmapCanvas(std::move(controlSize), [this](TSize size) { return MakeBitmap(size); }), imageId_(imageId)
 {
 }
 
-void WebCanvas::MakeBitmap() const
+PageBitmap WebCanvas::MakeBitmap(TSize size) const
 {
-    if (made_)
-        return;
-    made_ = true;
-    bitmap_ = controlSize_();
-    ratio_ = plimsa_web_bitmap(imageId_, bitmap_.Width, bitmap_.Height);
-    width_ = static_cast<int>(std::lround(bitmap_.Width * ratio_));
-    height_ = static_cast<int>(std::lround(bitmap_.Height * ratio_));
+    PageBitmap bitmap;
+    bitmap.Ratio = plimsa_web_bitmap(imageId_, size.Width, size.Height);
+    bitmap.Width = static_cast<int>(std::lround(size.Width * bitmap.Ratio));
+    bitmap.Height = static_cast<int>(std::lround(size.Height * bitmap.Ratio));
     // A new bitmap is white; the page's canvas starts white too.
-    pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), Pixel(clWhite));
-    plain_ = {0, 0, width_, height_};
-    plainColor_ = clWhite;
-    drawn_ = {};
+    bitmap.Pixels.assign(static_cast<std::size_t>(bitmap.Width) * static_cast<std::size_t>(bitmap.Height),
+                         Pixel(clWhite));
+    bitmap.Plain = {0, 0, bitmap.Width, bitmap.Height};
+    bitmap.PlainColor = clWhite;
+    return bitmap;
 }
 
-int WebCanvas::ToDevice(int logical) const { return static_cast<int>(std::lround(logical * ratio_)); }
-
-TSize WebCanvas::BitmapSize() const
-{
-    MakeBitmap();
-    return bitmap_;
-}
+int WebCanvas::ToDevice(int logical) const { return static_cast<int>(std::lround(logical * Bitmap().Ratio)); }
 
 void WebCanvas::SetFont(const TFontSpec& font)
 {
-    MakeBitmap();
+    Use();
     TCanvas::SetFont(font);
     plimsa_web_canvas_font(CssFamily(font).c_str(), font.Height);
-    tiles_.clear();
+    tiles_.Clear();
 }
 
-const WebCanvas::Tile& WebCanvas::TileFor(std::string_view text)
+PixelTile WebCanvas::DrawTile(std::string_view text) const
 {
-    TileKey key{std::string(text), Font().Color, BrushColor()};
-    auto found = tiles_.find(key);
-    if (found != tiles_.end())
-        return found->second;
-    Tile tile;
+    PixelTile tile;
     tile.Width = plimsa_web_text_box(text.data(), text.size(), Font().Color, BrushColor());
     tile.Height = plimsa_web_text_box_height();
     tile.Pixels.resize(static_cast<std::size_t>(tile.Width) * static_cast<std::size_t>(tile.Height));
     plimsa_web_text_box_pixels(tile.Pixels.data());
-    return tiles_.emplace(std::move(key), std::move(tile)).first->second;
+    return tile;
 }
 
 void WebCanvas::TextOut(int x, int y, std::string_view text)
 {
-    MakeBitmap();
-    const Tile& tile = TileFor(text);
-    const int left = ToDevice(x);
-    const int top = ToDevice(y);
-    const Box box{std::max(left, 0), std::max(top, 0), std::min(left + tile.Width, width_),
-                  std::min(top + tile.Height, height_)};
+    PageBitmap& bitmap = Bitmap();
+    const PixelTile& tile = tiles_.FindOrDraw(text, Font().Color, BrushColor(), [&] { return DrawTile(text); });
+    const Box box =
+        CopyTile(tile.Rows(), {bitmap.Pixels.data(), bitmap.Width, bitmap.Height}, ToDevice(x), ToDevice(y));
     if (box.Empty())
         return;
-    const std::size_t bytes = static_cast<std::size_t>(box.Right - box.Left) * sizeof(std::uint32_t);
-    for (int row = box.Top; row < box.Bottom; ++row)
-        std::memcpy(&pixels_[static_cast<std::size_t>(row) * width_ + box.Left],
-                    &tile.Pixels[static_cast<std::size_t>(row - top) * tile.Width + (box.Left - left)], bytes);
     Drawn(box);
     Changed(box);
 }
 
 void WebCanvas::Fill(Box box, TColor color)
 {
-    box = {std::max(box.Left, 0), std::max(box.Top, 0), std::min(box.Right, width_), std::min(box.Bottom, height_)};
+    PageBitmap& bitmap = Bitmap();
+    box = Intersect(box, {0, 0, bitmap.Width, bitmap.Height});
     if (box.Empty())
         return;
-    if (color == plainColor_ && Contains(plain_, box)) {
+    if (color == bitmap.PlainColor && Contains(bitmap.Plain, box)) {
         // Outside what has been drawn since, the box holds this colour already: a take blacks the whole bitmap
         // again, and its black margin need not be filled, nor put on the page's canvas, after every take.
-        const bool all = Contains(box, drawn_);
-        box = Intersect(box, drawn_);
+        const bool all = Contains(box, bitmap.Drawn);
+        box = Intersect(box, bitmap.Drawn);
         if (all)
-            drawn_ = {};
+            bitmap.Drawn = {};
         if (box.Empty())
             return;
-    } else if (Contains(box, plain_)) {
-        plain_ = box;
-        plainColor_ = color;
-        drawn_ = {};
+    } else if (Contains(box, bitmap.Plain)) {
+        bitmap.Plain = box;
+        bitmap.PlainColor = color;
+        bitmap.Drawn = {};
     } else {
         Drawn(box);
     }
     const std::uint32_t pixel = Pixel(color);
     for (int row = box.Top; row < box.Bottom; ++row) {
-        std::uint32_t* line = &pixels_[static_cast<std::size_t>(row) * width_];
+        std::uint32_t* line = &bitmap.Pixels[static_cast<std::size_t>(row) * bitmap.Width];
         std::fill(line + box.Left, line + box.Right, pixel);
     }
     Changed(box);
@@ -138,7 +115,7 @@ void WebCanvas::Fill(Box box, TColor color)
 
 void WebCanvas::Rectangle(int left, int top, int right, int bottom)
 {
-    MakeBitmap();
+    Use();
     if (right <= left || bottom <= top)
         return;
     // Worked out in device pixels, the same way as the text boxes' corners, so that fill, outline and text meet
@@ -166,7 +143,11 @@ WebCanvas::Box WebCanvas::Union(Box a, Box b)
     return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right), std::max(a.Bottom, b.Bottom)};
 }
 
-void WebCanvas::Drawn(Box box) { drawn_ = Union(drawn_, Intersect(box, plain_)); }
+void WebCanvas::Drawn(Box box)
+{
+    PageBitmap& bitmap = Bitmap();
+    bitmap.Drawn = Union(bitmap.Drawn, Intersect(box, bitmap.Plain));
+}
 
 void WebCanvas::Changed(Box box)
 {
@@ -177,8 +158,9 @@ void WebCanvas::Present()
 {
     if (changed_.Empty())
         return;
-    plimsa_web_present(pixels_.data(), width_, height_, changed_.Left, changed_.Top, changed_.Right - changed_.Left,
-                       changed_.Bottom - changed_.Top);
+    const PageBitmap& bitmap = Bitmap();
+    plimsa_web_present(bitmap.Pixels.data(), bitmap.Width, bitmap.Height, changed_.Left, changed_.Top,
+                       changed_.Right - changed_.Left, changed_.Bottom - changed_.Top);
     changed_ = {};
 }
 

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/application.h"
+#include "platform/utf8.h"
 #include "platform/web/bridge.h"
 
 namespace plat::web {
@@ -29,21 +30,6 @@ SplitCaption SplitAtAccelerator(const TButton& button)
     if (button.Accelerator() == 0 || mark == std::string::npos)
         return {shown, {}, {}};
     return {shown.substr(0, mark), shown.substr(mark, 1), shown.substr(mark + 1)};
-}
-
-// The code point of a text of exactly one UTF-8 character, else 0.
-char32_t SingleCharacter(std::string_view text)
-{
-    if (text.empty())
-        return 0;
-    const auto lead = static_cast<unsigned char>(text[0]);
-    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    if (text.size() != length)
-        return 0;
-    char32_t c = length == 1 ? lead : lead & (0x7F >> length);
-    for (std::size_t i = 1; i < length; ++i)
-        c = (c << 6) | (static_cast<unsigned char>(text[i]) & 0x3F);
-    return c;
 }
 
 }  // namespace
@@ -117,7 +103,7 @@ TKeyPress TranslateKey(std::string_view key, std::string_view code, TShiftState 
     // With Alt held some layouts type another character than the key's letter: the physical key tells the letter.
     if ((shift & ssAlt) && code.size() == 4 && code.substr(0, 3) == "Key")
         return {TKey::Character, static_cast<char32_t>(code[3]), shift};
-    const char32_t typed = SingleCharacter(key);
+    const char32_t typed = utf8::OnlyCharacter(key);
     if (typed != 0)
         return {TKey::Character, typed, shift};
     return {TKey::Other, 0, shift};
@@ -254,7 +240,7 @@ void WebHost::ItemClicked(int id, int index)
     TControl* control = ControlAt(id);
     if (!control || control->Kind() != TControlKind::RadioGroup)
         return;
-    form_->FocusChanged(control);
+    // The focus, where the browser puts it on a click, has come as its own event.
     form_->ItemClicked(*static_cast<TRadioGroup*>(control), index);
 }
 

@@ -21,8 +21,6 @@ class WebHost : public TFormHost, public TFormPeer {
 public:
     WebHost();
     ~WebHost() override;
-    WebHost(const WebHost&) = delete;
-    WebHost& operator=(const WebHost&) = delete;
 
     // The host of the page's form; the entry points reach the form through it.
     static WebHost* Current();

@@ -95,13 +95,15 @@ var PlimsaWidgets = {
         _plimsa_web_focus_changed(Plimsa.controlOf(e.target));
       });
       document.addEventListener('keydown', Plimsa.keyDown, true);
-      // A button pressed by Space clicks on the key's release; the form has clicked it on the press already.
-      document.addEventListener('keyup', function (e) {
-        if (e.key === ' ' && e.target instanceof HTMLButtonElement) e.preventDefault();
-      }, true);
+      document.addEventListener('keyup', Plimsa.keyUp, true);
     },
 
+    // The physical keys whose last press the form used, until they are released.
+    usedKeys: {},
+
+    // The browser acts on a key only when the form has not used it.
     keyDown: function (e) {
+      delete Plimsa.usedKeys[e.code];
       if (e.metaKey || e.isComposing || Plimsa.errorBox && Plimsa.errorBox.open || !Plimsa.window.isConnected)
         return;
       var used = withStackSave(function () {
@@ -109,9 +111,19 @@ var PlimsaWidgets = {
                                e.ctrlKey);
       });
       if (used) {
+        Plimsa.usedKeys[e.code] = true;
         e.preventDefault();
         e.stopPropagation();
       }
+    },
+
+    // The release of a key belongs to its press: a button clicks on Space's release, which must not click it again
+    // (nor the error box's button, should the press have raised one) when the form used the press.
+    keyUp: function (e) {
+      if (!Plimsa.usedKeys[e.code]) return;
+      delete Plimsa.usedKeys[e.code];
+      e.preventDefault();
+      e.stopPropagation();
     },
 
     // Draws text opaquely on the text box canvas: its box is filled with the brush and the text written in its

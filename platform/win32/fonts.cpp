@@ -22,7 +22,8 @@ std::vector<std::wstring> StandIns(const std::wstring& design)
             L"Noto Sans CJK JP", L"IPAGothic", L"Droid Sans Fallback"};
 }
 
-int CALLBACK NoteFound(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found)
+// The font enumeration's callbacks run under GDI's own frames: no exception may leave them.
+int CALLBACK NoteFound(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) noexcept
 {
     *reinterpret_cast<bool*>(found) = true;
     return 0;
@@ -47,7 +48,7 @@ struct FaceEntry {
     bool FixedPitch;
 };
 
-int CALLBACK AddFace(const LOGFONTW* font, const TEXTMETRICW*, DWORD, LPARAM list)
+int CALLBACK AddFace(const LOGFONTW* font, const TEXTMETRICW*, DWORD, LPARAM list) noexcept
 {
     // Vertical-writing variants ("@...") hold the same glyphs turned on their side.
     if (font->lfFaceName[0] != L'@')

@@ -2,6 +2,7 @@
 #include "platform/win32/gdicanvas.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/win32/fonts.h"
 
@@ -43,216 +44,222 @@ Dib MakeDib(HDC dc, SIZE size)
     return dib;
 }
 
+// Deletes a GDI object that no DC has selected, if there is one.
+template <typename Handle>
+void Delete(Handle& object)
+{
+    if (object)
+        DeleteObject(object);
+    object = nullptr;
+}
+
 }  // namespace
 
-GdiCanvas::GdiCanvas(std::function<TSize()> controlSize, std::function<UINT()> dpi, std::wstring characters)
-    : controlSize_(std::move(controlSize)), monitorDpi_(std::move(dpi)), characters_(std::move(characters))
+DibSurface::DibSurface(TSize logical, UINT dpi) : Dpi(dpi)
 {
-}
-
-GdiCanvas::~GdiCanvas()
-{
-    if (dc_) {
-        SelectObject(dc_, oldBitmap_);
-        SelectObject(dc_, GetStockObject(SYSTEM_FONT));
-        SelectObject(dc_, GetStockObject(WHITE_BRUSH));
-        DeleteDC(dc_);
-    }
-    if (bitmap_)
-        DeleteObject(bitmap_);
-    if (fontObject_)
-        DeleteObject(fontObject_);
-    if (brushObject_)
-        DeleteObject(brushObject_);
-}
-
-void GdiCanvas::MakeBitmap()
-{
-    if (dc_)
-        return;
-    logicalSize_ = controlSize_();
-    dpi_ = monitorDpi_ ? monitorDpi_() : 96;
-    size_ = {std::max(ToDevice(logicalSize_.Width), 1), std::max(ToDevice(logicalSize_.Height), 1)};
-    dc_ = CreateCompatibleDC(nullptr);
-    const Dib dib = MakeDib(dc_, size_);
+    Size = {std::max(ToDevice(logical.Width), 1), std::max(ToDevice(logical.Height), 1)};
+    Dc = CreateCompatibleDC(nullptr);
+    const Dib dib = MakeDib(Dc, Size);
     bitmap_ = dib.Bitmap;
-    bits_ = dib.Bits;
-    oldBitmap_ = SelectObject(dc_, bitmap_);
-    SetBkMode(dc_, OPAQUE);
-    SetTextAlign(dc_, TA_LEFT | TA_TOP | TA_NOUPDATECP);
-    SetBrushColor(BrushColor());
-    SelectBoardFont();
+    Bits = dib.Bits;
+    oldBitmap_ = SelectObject(Dc, bitmap_);
+    SetBkMode(Dc, OPAQUE);
+    SetTextAlign(Dc, TA_LEFT | TA_TOP | TA_NOUPDATECP);
 }
 
-void GdiCanvas::SelectBoardFont()
+DibSurface::DibSurface(DibSurface&& other) noexcept { *this = std::move(other); }
+
+DibSurface& DibSurface::operator=(DibSurface&& other) noexcept
 {
-    if (!dc_ || Font().Name.empty())
+    if (this != &other) {
+        Release();
+        Dpi = other.Dpi;
+        Dc = std::exchange(other.Dc, nullptr);
+        Size = other.Size;
+        Bits = std::exchange(other.Bits, nullptr);
+        bitmap_ = std::exchange(other.bitmap_, nullptr);
+        oldBitmap_ = std::exchange(other.oldBitmap_, nullptr);
+        brush_ = std::exchange(other.brush_, nullptr);
+        font_ = std::exchange(other.font_, nullptr);
+    }
+    return *this;
+}
+
+DibSurface::~DibSurface() { Release(); }
+
+// Objects are deleted once no DC has them selected.
+void DibSurface::Release()
+{
+    if (Dc) {
+        SelectObject(Dc, oldBitmap_);
+        SelectObject(Dc, GetStockObject(SYSTEM_FONT));
+        SelectObject(Dc, GetStockObject(WHITE_BRUSH));
+        DeleteDC(Dc);
+        Dc = nullptr;
+    }
+    Delete(bitmap_);
+    Delete(brush_);
+    Delete(font_);
+}
+
+template <typename Handle>
+void DibSurface::Replace(Handle& selected, Handle object)
+{
+    SelectObject(Dc, object);
+    Delete(selected);
+    selected = object;
+}
+
+void DibSurface::SelectBrush(HBRUSH brush) { Replace(brush_, brush); }
+
+void DibSurface::SelectFont(HFONT font) { Replace(font_, font); }
+
+GdiCanvas::GdiCanvas(std::function<TSize()> controlSize, std::function<UINT()> dpi, std::wstring characters)
+    : BitmapCanvas(std::move(controlSize), [this](TSize size) { return MakeSurface(size); }),
+      monitorDpi_(std::move(dpi)),
+      characters_(std::move(characters))
+{
+}
+
+DibSurface GdiCanvas::MakeSurface(TSize size)
+{
+    DibSurface surface(size, monitorDpi_ ? monitorDpi_() : 96);
+    Prepare(surface);
+    return surface;
+}
+
+void GdiCanvas::Prepare(DibSurface& surface)
+{
+    SelectBrush(surface);
+    SelectBoardFont(surface);
+}
+
+void GdiCanvas::SelectBrush(DibSurface& surface)
+{
+    surface.SelectBrush(CreateSolidBrush(BrushColor()));
+    SetBkColor(surface.Dc, BrushColor());
+}
+
+void GdiCanvas::SelectBoardFont(DibSurface& surface)
+{
+    if (Font().Name.empty())
         return;
-    HFONT font = CreateDesignFont(Font(), characters_, dpi_);
-    SelectObject(dc_, font);
-    if (fontObject_)
-        DeleteObject(fontObject_);
-    fontObject_ = font;
+    surface.SelectFont(CreateDesignFont(Font(), characters_, surface.Dpi));
     // A half-width column is half the character cell, as in the Japanese fixed-pitch faces the design names: a
     // narrower stand-in face (IPAMincho, Noto CJK) still draws each text in the box the design's face would.
     TEXTMETRICW metrics{};
-    GetTextMetricsW(dc_, &metrics);
+    GetTextMetricsW(surface.Dc, &metrics);
     // A positive height is the character cell the design asks for; a face whose rounding gives a pixel less still
     // fills it.
-    cellHeight_ = std::max<int>(metrics.tmHeight, Font().Height > 0 ? ToDevice(Font().Height) : 0);
+    cellHeight_ = std::max<int>(metrics.tmHeight, Font().Height > 0 ? surface.ToDevice(Font().Height) : 0);
     column_ = Font().FixedPitch ? (cellHeight_ + 1) / 2 : 0;
-    tiles_.clear();
+    tiles_.Clear();
 }
 
 void GdiCanvas::SetBrushColor(TColor color)
 {
     TCanvas::SetBrushColor(color);
-    if (!dc_)
-        return;
-    HBRUSH brush = CreateSolidBrush(color);
-    SelectObject(dc_, brush);
-    if (brushObject_)
-        DeleteObject(brushObject_);
-    brushObject_ = brush;
-    SetBkColor(dc_, color);
+    if (DibSurface* surface = BitmapIfMade())
+        SelectBrush(*surface);
 }
 
 void GdiCanvas::SetFont(const TFontSpec& font)
 {
     TCanvas::SetFont(font);
-    if (dc_)
-        SelectBoardFont();
+    // A bitmap yet to be made is made now, with the font.
+    if (DibSurface* surface = BitmapIfMade())
+        SelectBoardFont(*surface);
     else
-        MakeBitmap();
+        Use();
 }
 
 void GdiCanvas::TextOut(int x, int y, std::string_view text)
 {
-    MakeBitmap();
-    Blit(TileFor(Wide(text)), ToDevice(x), ToDevice(y));
+    DibSurface& surface = Bitmap();
+    const PixelTile& tile =
+        tiles_.FindOrDraw(text, Font().Color, BrushColor(), [&] { return DrawTile(Wide(text)); });
+    GdiFlush();
+    CopyTile(tile.Rows(), {surface.Bits, surface.Size.cx, surface.Size.cy}, ToDevice(x), ToDevice(y));
     if (Changed)
         Changed();
 }
 
-const GdiCanvas::Tile& GdiCanvas::TileFor(const std::wstring& text)
+PixelTile GdiCanvas::DrawTile(const std::wstring& text) const
 {
-    const auto key = std::make_tuple(text, Font().Color, BrushColor());
-    if (const auto found = tiles_.find(key); found != tiles_.end())
-        return found->second;
-
+    const DibSurface& surface = Bitmap();
     // The box is as wide as the text, and at least as wide as its columns of the design's face.
     const int length = static_cast<int>(text.size());
     SIZE extent{};
-    GetTextExtentPoint32W(dc_, text.c_str(), length, &extent);
+    GetTextExtentPoint32W(surface.Dc, text.c_str(), length, &extent);
     const SIZE size{std::max<LONG>(std::max<LONG>(extent.cx, Columns(text) * column_), 1),
                     std::max(cellHeight_, 1)};
-    HDC dc = CreateCompatibleDC(dc_);
+    HDC dc = CreateCompatibleDC(surface.Dc);
     const Dib dib = MakeDib(dc, size);
     HGDIOBJ oldBitmap = SelectObject(dc, dib.Bitmap);
-    HGDIOBJ oldFont = SelectObject(dc, fontObject_ ? static_cast<HGDIOBJ>(fontObject_) : GetStockObject(SYSTEM_FONT));
+    HGDIOBJ oldFont =
+        SelectObject(dc, surface.Font() ? static_cast<HGDIOBJ>(surface.Font()) : GetStockObject(SYSTEM_FONT));
     SetTextAlign(dc, TA_LEFT | TA_TOP | TA_NOUPDATECP);
     SetTextColor(dc, Font().Color);
     SetBkColor(dc, BrushColor());
     const RECT box{0, 0, size.cx, size.cy};
     ExtTextOutW(dc, 0, 0, ETO_OPAQUE, &box, text.c_str(), static_cast<UINT>(length), nullptr);
     GdiFlush();
-    Tile tile{size.cx, size.cy, {dib.Bits, dib.Bits + static_cast<std::size_t>(size.cx) * size.cy}};
+    PixelTile tile{size.cx, size.cy, {dib.Bits, dib.Bits + static_cast<std::size_t>(size.cx) * size.cy}};
     SelectObject(dc, oldFont);
     SelectObject(dc, oldBitmap);
     DeleteDC(dc);
     DeleteObject(dib.Bitmap);
-    return tiles_.emplace(key, std::move(tile)).first->second;
-}
-
-void GdiCanvas::Blit(const Tile& tile, int left, int top)
-{
-    // Clipped to the bitmap, like drawing into it.
-    const int x0 = std::max(left, 0);
-    const int y0 = std::max(top, 0);
-    const int x1 = std::min<int>(left + tile.Width, size_.cx);
-    const int y1 = std::min<int>(top + tile.Height, size_.cy);
-    if (x0 >= x1 || y0 >= y1)
-        return;
-    GdiFlush();
-    for (int row = y0; row < y1; ++row)
-        std::copy_n(tile.Pixels.data() + static_cast<std::size_t>(row - top) * tile.Width + (x0 - left), x1 - x0,
-                    bits_ + static_cast<std::size_t>(row) * size_.cx + x0);
+    return tile;
 }
 
 void GdiCanvas::Rectangle(int left, int top, int right, int bottom)
 {
-    MakeBitmap();
+    DibSurface& surface = Bitmap();
     if (right <= left || bottom <= top)
         return;
     // The default pen is one device pixel wide; at a higher resolution the outline is as wide as one logical
     // pixel, drawn inside the box like the default pen's.
     const int width = ToDevice(1);
     HPEN wide = width > 1 ? CreatePen(PS_INSIDEFRAME, width, 0) : nullptr;
-    HGDIOBJ old = SelectObject(dc_, wide ? static_cast<HGDIOBJ>(wide) : GetStockObject(BLACK_PEN));
-    ::Rectangle(dc_, ToDevice(left), ToDevice(top), ToDevice(right), ToDevice(bottom));
-    SelectObject(dc_, old);
+    HGDIOBJ old = SelectObject(surface.Dc, wide ? static_cast<HGDIOBJ>(wide) : GetStockObject(BLACK_PEN));
+    ::Rectangle(surface.Dc, ToDevice(left), ToDevice(top), ToDevice(right), ToDevice(bottom));
+    SelectObject(surface.Dc, old);
     if (wide)
         DeleteObject(wide);
     if (Changed)
         Changed();
 }
 
-TSize GdiCanvas::BitmapSize() const
-{
-    // Before its first use the bitmap is still to be made, at the control's size.
-    return dc_ ? logicalSize_ : controlSize_();
-}
+HDC GdiCanvas::DC() { return Bitmap().Dc; }
 
-HDC GdiCanvas::DC()
-{
-    MakeBitmap();
-    return dc_;
-}
+SIZE GdiCanvas::DeviceSize() { return Bitmap().Size; }
 
-SIZE GdiCanvas::DeviceSize()
-{
-    MakeBitmap();
-    return size_;
-}
-
-UINT GdiCanvas::Dpi()
-{
-    MakeBitmap();
-    return dpi_;
-}
+UINT GdiCanvas::Dpi() { return Bitmap().Dpi; }
 
 TColor GdiCanvas::Pixel(int x, int y)
 {
-    MakeBitmap();
+    const DibSurface& surface = Bitmap();
     GdiFlush();
-    if (x < 0 || y < 0 || x >= size_.cx || y >= size_.cy)
+    if (x < 0 || y < 0 || x >= surface.Size.cx || y >= surface.Size.cy)
         return clBlack;
-    const std::uint32_t bgr = bits_[static_cast<std::size_t>(y) * static_cast<std::size_t>(size_.cx) +
-                                    static_cast<std::size_t>(x)];
+    const std::uint32_t bgr = surface.Bits[static_cast<std::size_t>(y) * static_cast<std::size_t>(surface.Size.cx) +
+                                           static_cast<std::size_t>(x)];
     // The DIB holds 0x00RRGGBB; a colour is 0x00BBGGRR.
     return ((bgr >> 16) & 0xFF) | (bgr & 0xFF00) | ((bgr & 0xFF) << 16);
 }
 
 void GdiCanvas::Rescale()
 {
-    if (!dc_ || !monitorDpi_ || monitorDpi_() == dpi_)
+    DibSurface* surface = BitmapIfMade();
+    if (!surface || !monitorDpi_ || monitorDpi_() == surface->Dpi)
         return;
-    dpi_ = monitorDpi_();
-    const SIZE size{std::max(ToDevice(logicalSize_.Width), 1), std::max(ToDevice(logicalSize_.Height), 1)};
-    HDC dc = CreateCompatibleDC(nullptr);
-    const Dib dib = MakeDib(dc, size);
-    HGDIOBJ old = SelectObject(dc, dib.Bitmap);
-    SetStretchBltMode(dc, COLORONCOLOR);
-    StretchBlt(dc, 0, 0, size.cx, size.cy, dc_, 0, 0, size_.cx, size_.cy, SRCCOPY);
-    SelectObject(dc, old);
-    DeleteDC(dc);
-
-    SelectObject(dc_, dib.Bitmap);
-    DeleteObject(bitmap_);
-    bitmap_ = dib.Bitmap;
-    bits_ = dib.Bits;
-    size_ = size;
-    SelectBoardFont();
+    DibSurface scaled(BitmapSize(), monitorDpi_());
+    SetStretchBltMode(scaled.Dc, COLORONCOLOR);
+    StretchBlt(scaled.Dc, 0, 0, scaled.Size.cx, scaled.Size.cy, surface->Dc, 0, 0, surface->Size.cx,
+               surface->Size.cy, SRCCOPY);
+    // The old surface goes with its brush and font; the new one takes the canvas's, the font at its resolution.
+    *surface = std::move(scaled);
+    Prepare(*surface);
     if (Changed)
         Changed();
 }

@@ -6,23 +6,53 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <string>
-#include <tuple>
-#include <vector>
 
+#include "platform/bitmapcanvas.h"
 #include "platform/canvas.h"
+#include "platform/texttiles.h"
 #include "platform/win32/winapi.h"
 
 namespace plat::win32 {
 
-class GdiCanvas : public TCanvas {
+// The canvas's bitmap: a 32-bit top-down DIB section at a resolution, white at first, selected into a memory DC of
+// its own, which writes text opaquely from its top-left corner with the brush and font selected into it.
+class DibSurface {
+public:
+    DibSurface(TSize logical, UINT dpi);
+    DibSurface(DibSurface&& other) noexcept;
+    DibSurface& operator=(DibSurface&& other) noexcept;
+    ~DibSurface();
+
+    int ToDevice(int logical) const { return MulDiv(logical, static_cast<int>(Dpi), 96); }
+    // The DC takes the brush or font and owns it until the next one replaces it or the surface goes.
+    void SelectBrush(HBRUSH brush);
+    void SelectFont(HFONT font);
+    HFONT Font() const { return font_; }
+
+    UINT Dpi = 96;
+    HDC Dc = nullptr;
+    SIZE Size{};  // device pixels
+    std::uint32_t* Bits = nullptr;  // 0x00RRGGBB, top row first
+
+private:
+    void Release();
+    // Selects object in place of the one selected, which is deleted.
+    template <typename Handle>
+    void Replace(Handle& selected, Handle object);
+
+    HBITMAP bitmap_ = nullptr;
+    HGDIOBJ oldBitmap_ = nullptr;
+    HBRUSH brush_ = nullptr;
+    HFONT font_ = nullptr;
+};
+
+class GdiCanvas : public BitmapCanvas<DibSurface> {
 public:
     // controlSize: the image control's size as the form lays it out now, in logical pixels. dpi: the monitor's
     // resolution now; the bitmap takes it, with the control's size, at its first use. characters: every character
     // the image is drawn with, for the choice of face.
     GdiCanvas(std::function<TSize()> controlSize, std::function<UINT()> dpi, std::wstring characters);
-    ~GdiCanvas() override;
     GdiCanvas(const GdiCanvas&) = delete;
     GdiCanvas& operator=(const GdiCanvas&) = delete;
 
@@ -33,8 +63,6 @@ public:
     void SetFont(const TFontSpec& font) override;
     void TextOut(int x, int y, std::string_view text) override;
     void Rectangle(int left, int top, int right, int bottom) override;
-    TSize ControlSize() const override { return controlSize_(); }
-    TSize BitmapSize() const override;
 
     // The bitmap's memory DC and its size in device pixels, for painting; made at the first call if need be.
     HDC DC();
@@ -48,34 +76,21 @@ public:
     void Rescale();
 
 private:
-    // A text's opaque box as ExtTextOut draws it: width x height device pixels, 0x00RRGGBB, top row first.
-    struct Tile {
-        int Width = 0;
-        int Height = 0;
-        std::vector<std::uint32_t> Pixels;
-    };
-    const Tile& TileFor(const std::wstring& text);
-    void Blit(const Tile& tile, int left, int top);
+    DibSurface MakeSurface(TSize size);
+    // Selects the canvas's brush and font into a surface.
+    void Prepare(DibSurface& surface);
+    void SelectBrush(DibSurface& surface);
+    void SelectBoardFont(DibSurface& surface);
+    int ToDevice(int logical) const { return Bitmap().ToDevice(logical); }
+    // A text's opaque box as ExtTextOut draws it in the board's font, in device pixels.
+    PixelTile DrawTile(const std::wstring& text) const;
 
-    void MakeBitmap();
-    int ToDevice(int logical) const { return MulDiv(logical, static_cast<int>(dpi_), 96); }
-    void SelectBoardFont();
-
-    std::function<TSize()> controlSize_;
     std::function<UINT()> monitorDpi_;
     std::wstring characters_;
-    UINT dpi_ = 96;
-    HDC dc_ = nullptr;
-    HBITMAP bitmap_ = nullptr;
-    HGDIOBJ oldBitmap_ = nullptr;
-    std::uint32_t* bits_ = nullptr;
-    SIZE size_{};
-    TSize logicalSize_;
-    HBRUSH brushObject_ = nullptr;
-    HFONT fontObject_ = nullptr;
     int column_ = 0;      // device width of a half-width column of the font
     int cellHeight_ = 0;  // device height of the font's character cell
-    std::map<std::tuple<std::wstring, TColor, TColor>, Tile> tiles_;
+    // The boxes ExtTextOut has drawn, at the bitmap's resolution.
+    TextTiles<PixelTile> tiles_;
 };
 
 }  // namespace plat::win32

@@ -1,5 +1,6 @@
-// The Win32 back end's host: one window per component of a form, built with the Unicode API and drawn by GDI, and
-// the message loop that hands keys to the form's keyboard rules before the controls see them.
+// The Win32 back end's host: the form's top-level window with one window per component inside it (controlwindow.h),
+// built with the Unicode API and drawn by GDI; the layout at the monitor's resolution (scaling.cpp); the message
+// loop that hands keys to the form's keyboard rules before the controls see them (loop.cpp).
 #pragma once
 
 #include <map>
@@ -19,8 +20,6 @@ class Win32Host : public TFormHost, public TFormPeer {
 public:
     Win32Host();
     ~Win32Host() override;
-    Win32Host(const Win32Host&) = delete;
-    Win32Host& operator=(const Win32Host&) = delete;
 
     // Makes the form's top-level window (hidden) and a child window for each control, on the primary monitor.
     void Realize(TForm& form) override;
@@ -54,7 +53,8 @@ public:
 
 private:
     friend class ControlWindow;
-    static LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    // The form window's procedure. No exception may leave it: Windows' frames are below.
+    static LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
     LRESULT HandleFormMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void ApplyClientSize();
     void ChangeDpi(UINT dpi, const RECT& suggested);

@@ -30,6 +30,9 @@ public:
     // The back end's name in the table's skip lines: headless, qt, win32, web.
     virtual std::string BackEnd() const = 0;
 
+    // The case begins on the fresh, shown window: what the driver counts, it counts from here.
+    virtual void Start() = 0;
+
     // Set-up. rows: the whole active rectangle, top to bottom.
     virtual void LoadRect(const std::vector<std::string>& rows) = 0;
     virtual void SetCell(int column, int row, int value) = 0;
@@ -52,6 +55,9 @@ public:
     // The active rectangle, top to bottom, as the table writes it.
     virtual std::vector<std::string> ActiveRows() = 0;
     virtual std::vector<ErrorBox> Errors() = 0;
+    // How many times the button's click handler has run since the case began. A click whose handler raised leaves
+    // nothing else to see, so only this tells whether one press of a key clicked once or twice.
+    virtual int Clicks(const std::string& button) = 0;
     // The caption every error box has: the program's title.
     virtual std::string Title() = 0;
     virtual bool Closed() = 0;

@@ -40,7 +40,10 @@ public:
     void DoubleClick(int x, int y, plat::TMouseButton button) override { host_.DoubleClick(x, y, button); }
     void Key(const KeyStroke& key) override { host_.Key(KeyPressOf(key)); }
     void Click(const std::string& button) override { host_.Click(*Find<plat::TButton>(button)); }
-    void Choose(const std::string& group, int item) override { host_.ChooseItem(*Find<plat::TRadioGroup>(group), item); }
+    void Choose(const std::string& group, int item) override
+    {
+        host_.ChooseItem(*Find<plat::TRadioGroup>(group), item);
+    }
     void Resize(int width, int height) override { host_.Resize(width, height); }
 
     std::string Caption(const std::string& control) override { return Find<plat::TControl>(control)->Caption(); }
@@ -58,15 +61,6 @@ public:
     bool Closed() override { return host_.IsClosed(); }
 
 private:
-    template <typename T>
-    T* Find(const std::string& name)
-    {
-        plat::TControl* control = form_.FindControl(name);
-        if (!control)
-            throw std::invalid_argument("no control " + name);
-        return static_cast<T*>(control);
-    }
-
     plat::headless::HeadlessHost host_{false};
     TFormPlimsa form_{host_, Seed};
 };

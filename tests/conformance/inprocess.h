@@ -2,6 +2,9 @@
 // Win32): the game is reached through the program-wide form, as the game's own code reaches it.
 #pragma once
 
+#include <map>
+#include <stdexcept>
+
 #include "tests/conformance/driver.h"
 #include "tests/support/boardtext.h"
 #include "ui/PlimsaU.h"
@@ -13,6 +16,21 @@ constexpr std::uint64_t Seed = 20261215;
 
 class InProcessDriver : public Driver {
 public:
+    // Counts each button's clicks where they arrive: at its handler, which runs on as before.
+    void Start() override
+    {
+        for (const auto& control : FormPlimsa->AllControls()) {
+            if (control->Kind() != plat::TControlKind::Button)
+                continue;
+            auto& button = static_cast<plat::TButton&>(*control);
+            button.OnClick = [this, name = button.Name(), handler = button.OnClick](plat::TObject* sender) {
+                ++clicks_[name];
+                handler(sender);
+            };
+        }
+    }
+    int Clicks(const std::string& button) override { return clicks_[Find<plat::TButton>(button)->Name()]; }
+
     void LoadRect(const std::vector<std::string>& rows) override
     {
         plimsa_test::LoadActiveRect(Game(), rows);
@@ -25,9 +43,21 @@ public:
 
 protected:
     static game::GameBoard& Game() { return FormPlimsa->Game(); }
+    // The window's control of that name; a name the window does not have is a mistake in the table.
+    template <typename T = plat::TControl>
+    static T* Find(const std::string& name)
+    {
+        plat::TControl* control = FormPlimsa->FindControl(name);
+        if (!control)
+            throw std::invalid_argument("no control " + name);
+        return static_cast<T*>(control);
+    }
     // The board has been drawn by the set-up, outside any event: a back end that shows drawing only once an event
     // is over shows it now.
     virtual void Drawn() {}
+
+private:
+    std::map<std::string, int> clicks_;
 };
 
 }  // namespace conformance

@@ -120,6 +120,8 @@ void Expect(const std::vector<std::string>& w, Driver& d, std::size_t errorsBefo
         ASSERT_GT(errors.size(), errorsBefore) << "no error box";
         EXPECT_EQ(errors.back().Message, w.at(2));
         EXPECT_EQ(errors.back().Caption, d.Title());
+    } else if (what == "clicks") {
+        EXPECT_EQ(d.Clicks(w.at(2)), Number(w.at(3))) << "clicks of " << w[2];
     } else if (what == "closed" || what == "open") {
         EXPECT_EQ(d.Closed(), what == "closed");
     } else {
@@ -199,6 +201,7 @@ private:
 
 void RunCase(const Case& c, Driver& driver)
 {
+    driver.Start();
     const std::size_t errorsBefore = driver.Errors().size();
     for (const Step& step : c.Steps) {
         SCOPED_TRACE(testing::Message() << "cases.txt:" << step.Line);

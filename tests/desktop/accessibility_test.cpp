@@ -126,9 +126,9 @@ TEST_F(AccessibilityTest, LabelsReadTheirCurrentCaptionAndAnnounceEveryChange)
     notices.clear();
 
     PressCell(5, Bottom);
-    plat::Label* count = Label(form->LabelCount);
-    plat::Label* price = Label(form->LabelTen);
-    plat::Label* total = Label(form->LabelTotal);
+    plat::qt::Label* count = Label(form->LabelCount);
+    plat::qt::Label* price = Label(form->LabelTen);
+    plat::qt::Label* total = Label(form->LabelTotal);
     EXPECT_EQ(NameOf(count), "3個");
     EXPECT_EQ(NameOf(price), "4点");
     EXPECT_EQ(NameChangesOf(count), 1);

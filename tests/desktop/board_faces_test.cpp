@@ -40,7 +40,7 @@ QString FontConfiguration()
 TEST(BoardFaces, TheRunHasTheFacesItIsNamedFor)
 {
     // A fontconfig file that failed to hide what it should would leave this run testing the IPA faces again.
-    plat::QtCanvas canvas{[] { return QSize(440, 374); }};
+    plat::qt::QtCanvas canvas{[] { return QSize(440, 374); }};
     canvas.SetRepertoire(BoardCharacters);
     canvas.SetFont(BoardFont);
     const QString chosen = QFontInfo(canvas.QtFont()).family();
@@ -105,7 +105,7 @@ protected:
         return n;
     }
 
-    plat::QtCanvas canvas{[] { return QSize(440, 374); }, [this] { return qreal(Ratio()); }};
+    plat::qt::QtCanvas canvas{[] { return QSize(440, 374); }, [this] { return qreal(Ratio()); }};
     plat::RandomSource random{5};
     game::GameBoard game{canvas, random};
 };
@@ -159,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(Ratio, WholeCells, testing::Values(1, 2),
                          [](const auto& info) { return "Ratio" + std::to_string(info.param); });
 
 // The whole board written into a canvas, every mark on grey and on white.
-QImage Written(plat::QtCanvas& canvas)
+QImage Written(plat::qt::QtCanvas& canvas)
 {
     for (int mark = 0; mark <= 6; ++mark) {
         for (const plat::TColor brush : {plat::clGray, plat::clWhite}) {
@@ -174,22 +174,22 @@ QImage Written(plat::QtCanvas& canvas)
 TEST(BoardFaces, CharactersToldAfterTheFontOrAfterWritingAreHeldToAsIfToldFirst)
 {
     const auto control = [] { return QSize(140, 44); };
-    plat::QtCanvas first{control};
+    plat::qt::QtCanvas first{control};
     first.SetRepertoire(BoardCharacters);
     first.SetFont(BoardFont);
 
-    plat::QtCanvas afterFont{control};
+    plat::qt::QtCanvas afterFont{control};
     afterFont.SetFont(BoardFont);
     afterFont.SetRepertoire(BoardCharacters);
 
     // Written once with the font looked up for no characters in particular, then told them.
-    plat::QtCanvas afterWriting{control};
+    plat::qt::QtCanvas afterWriting{control};
     afterWriting.SetFont(BoardFont);
     Written(afterWriting);
     afterWriting.SetRepertoire(BoardCharacters);
 
     const QImage expected = Written(first);
-    for (plat::QtCanvas* canvas : {&afterFont, &afterWriting}) {
+    for (plat::qt::QtCanvas* canvas : {&afterFont, &afterWriting}) {
         EXPECT_EQ(canvas->QtFont().families(), first.QtFont().families());
         EXPECT_EQ(Written(*canvas), expected);
     }

@@ -130,7 +130,7 @@ protected:
     }
 
     int timestamp = 1000000;
-    plat::QtCanvas plain{[] { return QSize(game::GridPixelWidth, game::GridPixelHeight); }, [] { return 1.0; }};
+    plat::qt::QtCanvas plain{[] { return QSize(game::GridPixelWidth, game::GridPixelHeight); }, [] { return 1.0; }};
     plat::RandomSource random{1};
     game::GameBoard reference{plain, random};
 };

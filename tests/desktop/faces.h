@@ -7,15 +7,23 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QList>
 #include <QString>
-
-#include "platform/qt/fonts.h"
 
 namespace plimsa_test {
 
 inline bool IsJapaneseFace(const QString& family)
 {
     return family.startsWith(QStringLiteral("IPA")) || family.contains(QStringLiteral("CJK"));
+}
+
+// The characters of text, each once.
+inline QList<uint> CharactersOf(const QString& text)
+{
+    QList<uint> characters = text.toUcs4();
+    std::sort(characters.begin(), characters.end());
+    characters.erase(std::unique(characters.begin(), characters.end()), characters.end());
+    return characters;
 }
 
 // How many characters of text the family has glyphs for, in its own faces and nowhere else: 0 when it is not
@@ -27,7 +35,7 @@ inline int GlyphsIn(const QString& family, const QString& text)
     if (QFontInfo(font).family() != family)
         return 0;
     const QFontMetrics metrics(font);
-    const QList<uint> characters = plat::DistinctCharacters({text}).toUcs4();
+    const QList<uint> characters = CharactersOf(text);
     return static_cast<int>(
         std::count_if(characters.begin(), characters.end(), [&](uint c) { return metrics.inFontUcs4(c); }));
 }

@@ -50,9 +50,9 @@ int InkOf(const QStringList& families, QChar character)
 
 class ChooseFamiliesTest : public testing::Test {
 protected:
-    plat::FontCatalog Catalog() const
+    plat::qt::FontCatalog Catalog() const
     {
-        plat::FontCatalog catalog;
+        plat::qt::FontCatalog catalog;
         for (const auto& [family, glyphs] : glyphs)
             catalog.Families.append(family);
         catalog.IsFixedPitch = [this](const QString& family) { return fixed.count(family) > 0; };
@@ -98,17 +98,11 @@ TEST_F(ChooseFamiliesTest, ChoosesThePreferredFaceThatHoldsTheTextElseTheBestOth
         {"no face holds any of it", {"IPAGothic", "IPAMincho"}, false, "Z", {"IPAGothic", "IPAMincho"}},
         {"nothing to hold", {"IPAGothic"}, true, "", {"IPAGothic"}},
     };
-    const plat::FontCatalog catalog = Catalog();
+    const plat::qt::FontCatalog catalog = Catalog();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(plat::ChooseFamilies(c.preferred, c.fixedPitch, c.text, catalog), c.chosen);
+        EXPECT_EQ(plat::qt::ChooseFamilies(c.preferred, c.fixedPitch, c.text, catalog), c.chosen);
     }
-}
-
-TEST(DistinctCharacters, EachCharacterOnceInFirstSeenOrder)
-{
-    EXPECT_EQ(plat::DistinctCharacters({"開始　&B", "取る &P", "個　", "★★"}), "開始　&B取る P個★");
-    EXPECT_EQ(plat::DistinctCharacters({}), "");
 }
 
 // ---- The installed fonts ----
@@ -116,7 +110,7 @@ TEST(DistinctCharacters, EachCharacterOnceInFirstSeenOrder)
 TEST(InstalledFonts, WithoutTheJapaneseFacesTheBestOtherFaceIsChosen)
 {
     // The installed fonts as they would be without the Japanese faces the mapping prefers.
-    plat::FontCatalog catalog = plat::InstalledFonts();
+    plat::qt::FontCatalog catalog = plat::qt::InstalledFonts();
     catalog.Families.removeIf(IsJapaneseFace);
     const QString captions = QStringLiteral("開始　B取る PX終了個点サイズマーク数１つだけ大中小２４６取れない0123456789-");
     const struct {
@@ -126,8 +120,8 @@ TEST(InstalledFonts, WithoutTheJapaneseFacesTheBestOtherFaceIsChosen)
     } cases[] = {{"明朝", true, Marks}, {"ＭＳ Ｐゴシック", false, captions}, {"ＭＳ 明朝", false, captions}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.face);
-        const QStringList preferred = plat::PreferredFamilies(c.face, c.fixedPitch);
-        const QStringList chosen = plat::ChooseFamilies(preferred, c.fixedPitch, c.text, catalog);
+        const QStringList preferred = plat::qt::PreferredFamilies(c.face, c.fixedPitch);
+        const QStringList chosen = plat::qt::ChooseFamilies(preferred, c.fixedPitch, c.text, catalog);
         const int most = MostGlyphsInOneFamily(c.text, true);
         if (most == 0) {
             // Nothing here has any of it: the preferred names stay, and Qt does what it can.

@@ -11,6 +11,7 @@
 namespace uitest {
 namespace {
 
+using plimsa_test::CharactersOf;
 using plimsa_test::GlyphsIn;
 using plimsa_test::IsJapaneseFace;
 using plimsa_test::MostGlyphsInOneFamily;
@@ -23,17 +24,17 @@ QString CaptionsOf(const std::vector<const QWidget*>& controls)
 {
     QStringList captions;
     for (const QWidget* control : controls) {
-        if (const auto* group = qobject_cast<const plat::RadioGroup*>(control)) {
+        if (const auto* group = qobject_cast<const plat::qt::RadioGroup*>(control)) {
             captions.append(group->title());
             for (int i = 0; i < group->Count(); ++i)
                 captions.append(group->Item(i)->text());
         } else if (const auto* button = qobject_cast<const QPushButton*>(control)) {
             captions.append(button->text().remove('&'));
-        } else if (const auto* label = qobject_cast<const plat::Label*>(control)) {
+        } else if (const auto* label = qobject_cast<const plat::qt::Label*>(control)) {
             captions.append(label->Caption() + QStringLiteral("0123456789-個点 "));
         }
     }
-    return plat::DistinctCharacters(captions);
+    return captions.join(QString());
 }
 
 TEST_F(FormTest, FontsHoldTheMarksAndTheCaptionsEvenWithoutTheJapaneseFaces)
@@ -67,7 +68,7 @@ TEST_F(FormTest, FontsHoldTheMarksAndTheCaptionsEvenWithoutTheJapaneseFaces)
             GTEST_SKIP() << "no installed face holds any of these characters (packages.txt installs one)";
         EXPECT_EQ(GlyphsIn(f.font.families().value(0), f.text), most);
         if (QFontDatabase::hasFamily(QStringLiteral("IPAMincho"))) {
-            EXPECT_EQ(most, plat::DistinctCharacters({f.text}).size());
+            EXPECT_EQ(most, CharactersOf(f.text).size());
         }
     }
 }

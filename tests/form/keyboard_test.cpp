@@ -219,7 +219,7 @@ TEST_F(DesignKeys, ArrowsInARadioGroupMoveItsCheckRoundTheGroup)
         }
     for (const char* group : Groups)
         for (const TKey key : {TKey::Right, TKey::Left, TKey::Space, TKey::Enter})
-            EXPECT_EQ(Send(group, Key(key, key == TKey::Space || key == TKey::Enter ? 0 : ssAlt)), "")
+            EXPECT_EQ(Send(group, Key(key, key == TKey::Space || key == TKey::Enter ? 0u : unsigned(ssAlt))), "")
                 << group << " key " << static_cast<int>(key);
 }
 

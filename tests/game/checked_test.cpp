@@ -162,7 +162,7 @@ TEST_F(BoardErrors, TotalOverflowRaisesAndLeavesTheTotal)
 {
     ASSERT_EQ(game.GroupScore, 4);
     game.TotalScore = INT32_MAX - 3;
-    EXPECT_EQ(ErrorText<EIntOverflow>([&] { game.PickGroup(); }), "整数のオーバーフロー");
+    EXPECT_EQ(ErrorText<EIntOverflow>([&] { game.TakeIfAllowed(); }), "整数のオーバーフロー");
     EXPECT_EQ(game.TotalScore, INT32_MAX - 3);
     // The addition is the take's last step: the group is already gone and the board drawn.
     EXPECT_EQ(int(game.Selection.SelCount), 0);
@@ -172,7 +172,7 @@ TEST_F(BoardErrors, TotalOverflowRaisesAndLeavesTheTotal)
 TEST_F(BoardErrors, TotalMayReachTheLargestValueExactly)
 {
     game.TotalScore = INT32_MAX - 4;
-    EXPECT_TRUE(game.PickGroup());
+    EXPECT_TRUE(game.TakeIfAllowed());
     EXPECT_EQ(game.TotalScore, INT32_MAX);
 }
 

@@ -39,7 +39,7 @@ protected:
     const QImage& Image() const { return canvas.Image(); }
 
     QSize control{440, 374};
-    plat::QtCanvas canvas{[this] { return control; }};
+    plat::qt::QtCanvas canvas{[this] { return control; }};
     plat::RandomSource random{77};
     game::GameBoard game{canvas, random};
 };

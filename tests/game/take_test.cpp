@@ -34,7 +34,7 @@ protected:
     bool Take()
     {
         canvas.Calls.clear();
-        return game.PickGroup();
+        return game.TakeIfAllowed();
     }
 
     plimsa_test::GridCanvas canvas;
@@ -354,7 +354,7 @@ TEST(LargeTake, AllThreeHundredCellsEmptyTheBoardAndCloseTwentyColumns)
     ASSERT_TRUE(game.PressCell(10, 8));
     ASSERT_EQ(int(game.Selection.SelCount), 300);
 
-    ASSERT_TRUE(game.PickGroup());
+    ASSERT_TRUE(game.TakeIfAllowed());
     EXPECT_EQ(plimsa_test::GridText(game), Rows(17, std::string(22, '.')));
     EXPECT_EQ(game.TotalScore, 299 * 299);
 }
@@ -430,7 +430,7 @@ TEST_P(WholeGame, EveryTakeMatchesTheModelAndKeepsTheBoardSettled)
             const Rows expected = ModelTake(game);
             expectedTotal += game.GroupScore;
 
-            ASSERT_TRUE(game.PickGroup());
+            ASSERT_TRUE(game.TakeIfAllowed());
             ++takes;
             ASSERT_EQ(plimsa_test::GridText(game), expected) << "take " << takes << " at " << x << ", " << y;
             ASSERT_EQ(checker.AfterTake(game, true), "");

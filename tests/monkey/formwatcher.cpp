@@ -20,7 +20,7 @@ constexpr int MarkCounts[] = {2, 4, 6};
 
 std::string Text(const QString& s) { return s.toStdString(); }
 
-std::string ExpectLabel(const char* name, const plat::Label& label, const QString& caption, plat::TColor colour)
+std::string ExpectLabel(const char* name, const plat::qt::Label& label, const QString& caption, plat::TColor colour)
 {
     if (label.Caption() != caption)
         return std::string(name) + " reads \"" + Text(label.Caption()) + "\" instead of \"" + Text(caption) + "\"";
@@ -30,9 +30,9 @@ std::string ExpectLabel(const char* name, const plat::Label& label, const QStrin
     return {};
 }
 
-const plat::Label& LabelOf(const plat::QtFormHost& host, const plat::TLabel& label)
+const plat::qt::Label& LabelOf(const plat::qt::QtFormHost& host, const plat::TLabel& label)
 {
-    return *static_cast<const plat::Label*>(host.Widget(label));
+    return *static_cast<const plat::qt::Label*>(host.Widget(label));
 }
 
 }  // namespace
@@ -61,7 +61,7 @@ std::string Describe(const std::vector<HandlerCall>& calls)
     return text + "]";
 }
 
-FormWatcher::FormWatcher(TFormPlimsa& form, const plat::QtFormHost& host)
+FormWatcher::FormWatcher(TFormPlimsa& form, const plat::qt::QtFormHost& host)
     : form_(form),
       game_(form.Game()),
       countLabel_(LabelOf(host, *form.LabelCount)),

@@ -41,7 +41,7 @@ struct HandlerCounts {
 // take or a new game has happened, the total.
 class FormWatcher {
 public:
-    FormWatcher(TFormPlimsa& form, const plat::QtFormHost& host);
+    FormWatcher(TFormPlimsa& form, const plat::qt::QtFormHost& host);
 
     // Forgets the handler calls of the previous monkey event.
     void StartEvent() { calls_.clear(); }
@@ -72,9 +72,9 @@ private:
 
     TFormPlimsa& form_;
     game::GameBoard& game_;
-    const plat::Label& countLabel_;
-    const plat::Label& tenLabel_;
-    const plat::Label& totalLabel_;
+    const plat::qt::Label& countLabel_;
+    const plat::qt::Label& tenLabel_;
+    const plat::qt::Label& totalLabel_;
     plimsa_test::InvariantChecker checker_;
     plimsa_test::Snapshot last_;  // the game as the last handler left it
     std::optional<ShownGroup> group_;

@@ -28,7 +28,7 @@ namespace monkey {
 namespace {
 
 // The game's own application object, so that a run-time error escaping a handler reaches its report.
-testing::Environment* const QtApp = plimsa_test::RegisterQtApp<plat::Application>();
+testing::Environment* const QtApp = plimsa_test::RegisterQtApp<plat::qt::Application>();
 
 constexpr long EventCount = 10000;
 constexpr std::uint64_t DefaultSeed = 20261216;
@@ -98,16 +98,16 @@ std::string ModifierText(Qt::KeyboardModifiers modifiers)
 // Never the quit button, nor X: the window must stay open for the whole stream.
 class EventStream {
 public:
-    EventStream(TFormPlimsa& form, const plat::QtFormHost& host, std::uint64_t seed)
+    EventStream(TFormPlimsa& form, const plat::qt::QtFormHost& host, std::uint64_t seed)
         : form_(form),
           window_(*host.Window()),
           image_(host.Widget(*form.Image)),
           pick_(static_cast<QPushButton*>(host.Widget(*form.ButtonPick))),
           begin_(static_cast<QPushButton*>(host.Widget(*form.ButtonBegin))),
           close_(host.Widget(*form.ButtonClose)),
-          groups_{{form.RadioGroupSize, static_cast<plat::RadioGroup*>(host.Widget(*form.RadioGroupSize))},
-                  {form.RadioGroupMark, static_cast<plat::RadioGroup*>(host.Widget(*form.RadioGroupMark))},
-                  {form.RadioGroupIkko, static_cast<plat::RadioGroup*>(host.Widget(*form.RadioGroupIkko))}},
+          groups_{{form.RadioGroupSize, static_cast<plat::qt::RadioGroup*>(host.Widget(*form.RadioGroupSize))},
+                  {form.RadioGroupMark, static_cast<plat::qt::RadioGroup*>(host.Widget(*form.RadioGroupMark))},
+                  {form.RadioGroupIkko, static_cast<plat::qt::RadioGroup*>(host.Widget(*form.RadioGroupIkko))}},
           random_(seed)
     {
     }
@@ -373,7 +373,7 @@ private:
     QPushButton* pick_;
     QPushButton* begin_;
     QWidget* close_;
-    std::pair<plat::TRadioGroup*, plat::RadioGroup*> groups_[3];
+    std::pair<plat::TRadioGroup*, plat::qt::RadioGroup*> groups_[3];
     std::mt19937_64 random_;
     StreamCounts counts_;
 };
@@ -387,7 +387,7 @@ public:
             reports_.push_back(caption + ": " + message);
         });
     }
-    ~RecordedReports() { plat::TApplication::SetErrorReport(&plat::Application::ShowErrorBox); }
+    ~RecordedReports() { plat::TApplication::SetErrorReport(&plat::qt::Application::ShowErrorBox); }
     const std::vector<std::string>& Reports() const { return reports_; }
 
 private:
@@ -428,7 +428,7 @@ TEST(Monkey, TenThousandEventsOnTheRealWindow)
     std::printf("monkey seed %llu\n", static_cast<unsigned long long>(seed));
     QApplication::setQuitOnLastWindowClosed(false);
     RecordedReports reports;
-    plat::QtFormHost host;
+    plat::qt::QtFormHost host;
     TFormPlimsa form(host, seed);
     FormWatcher watcher(form, host);
     ASSERT_EQ(watcher.Failure(), "");

@@ -39,7 +39,7 @@ public:
     std::string AfterPress(const game::GameBoard& g, game::CellPoint c, bool selected);
     // After a press that the window ignores (one outside the grid): nothing may have changed.
     std::string AfterIgnoredPress(const game::GameBoard& g);
-    // After the take rule was applied; took is what PickGroup returned.
+    // After the take rule was applied; took is what TakeIfAllowed returned.
     std::string AfterTake(const game::GameBoard& g, bool took);
 
 private:

@@ -26,7 +26,7 @@
 namespace uitest {
 
 // The application object of the game itself, so that errors reach its report; one for the whole test program.
-inline testing::Environment* const QtApp = plimsa_test::RegisterQtApp<plat::Application>();
+inline testing::Environment* const QtApp = plimsa_test::RegisterQtApp<plat::qt::Application>();
 
 constexpr std::uint64_t Seed = 20261215;
 
@@ -42,23 +42,34 @@ struct Report {
     std::string Message;
 };
 
-class FormTest : public testing::Test {
-protected:
-    void SetUp() override
+// The game's window on the real Qt host with a fixed deal, and the gestures a player makes on it. The error report
+// records what it was asked to show, for as long as the window lives.
+class GameWindow {
+public:
+    explicit GameWindow(std::uint64_t seed = Seed)
     {
         QApplication::setQuitOnLastWindowClosed(false);
         plat::TApplication::SetErrorReport(
             [this](const std::string& caption, const std::string& message) { reports.push_back({caption, message}); });
-        form = std::make_unique<TFormPlimsa>(host, Seed);
-        host.Show();
-        Window()->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(Window()));
+        form = std::make_unique<TFormPlimsa>(host, seed);
     }
 
-    void TearDown() override
+    ~GameWindow()
     {
         form.reset();
-        plat::TApplication::SetErrorReport(&plat::Application::ShowErrorBox);
+        plat::TApplication::SetErrorReport(&plat::qt::Application::ShowErrorBox);
+    }
+
+    GameWindow(const GameWindow&) = delete;
+    GameWindow& operator=(const GameWindow&) = delete;
+
+    // Shows the window and makes it the active one, as the window system does for a new window, so that keys
+    // reach it; false when it never became active.
+    [[nodiscard]] bool Show()
+    {
+        host.Show();
+        Window()->activateWindow();
+        return QTest::qWaitForWindowActive(Window());
     }
 
     game::GameBoard& Game() { return form->Game(); }
@@ -70,10 +81,13 @@ protected:
     {
         return static_cast<W*>(host.Widget(*control));
     }
-    plat::ImageControl* Image() const { return WidgetOf<plat::ImageControl>(form->Image); }
+    plat::qt::ImageControl* Image() const { return WidgetOf<plat::qt::ImageControl>(form->Image); }
     QPushButton* Button(const plat::TButton* button) const { return WidgetOf<QPushButton>(button); }
-    plat::Label* Label(const plat::TLabel* label) const { return WidgetOf<plat::Label>(label); }
-    plat::RadioGroup* Group(const plat::TRadioGroup* group) const { return WidgetOf<plat::RadioGroup>(group); }
+    plat::qt::Label* Label(const plat::TLabel* label) const { return WidgetOf<plat::qt::Label>(label); }
+    plat::qt::RadioGroup* Group(const plat::TRadioGroup* group) const
+    {
+        return WidgetOf<plat::qt::RadioGroup>(group);
+    }
 
     // Loads a board resting on the bottom-left corner of the active rectangle and draws it.
     void LoadBoard(std::vector<std::string> rows) { plimsa_test::LoadSettledBoard(Game(), std::move(rows)); }
@@ -113,9 +127,14 @@ protected:
     }
 
     // Declared first so that it goes last: the window outlives the form it shows.
-    plat::QtFormHost host;
+    plat::qt::QtFormHost host;
     std::unique_ptr<TFormPlimsa> form;
     std::vector<Report> reports;
+};
+
+class FormTest : public testing::Test, public GameWindow {
+protected:
+    void SetUp() override { ASSERT_TRUE(Show()); }
 };
 
 }  // namespace uitest

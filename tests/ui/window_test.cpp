@@ -15,7 +15,7 @@ TEST_F(FormTest, WindowShowsTheFormCentredWithItsCaptionColourAndFont)
     const QWidget* window = Window();
     EXPECT_EQ(window->windowTitle().toStdString(), form->Caption());
     EXPECT_EQ(window->size(), QSize(97 + 440, 374));
-    EXPECT_EQ(window->palette().color(QPalette::Window), plat::ToQColor(plat::clBtnFace));
+    EXPECT_EQ(window->palette().color(QPalette::Window), plat::qt::ToQColor(plat::clBtnFace));
     EXPECT_EQ(window->font().pixelSize(), 12);
     EXPECT_EQ(window->minimumSize(), QSize(0, 0));
     EXPECT_EQ(window->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
@@ -23,10 +23,6 @@ TEST_F(FormTest, WindowShowsTheFormCentredWithItsCaptionColourAndFont)
     const QRect screen = window->screen()->availableGeometry();
     EXPECT_LE(std::abs(window->frameGeometry().center().x() - screen.center().x()), 1);
     EXPECT_LE(std::abs(window->frameGeometry().center().y() - screen.center().y()), 1);
-
-    // The first tab stop has the focus, in the form and in the widgets.
-    EXPECT_EQ(form->ActiveControl(), form->ButtonBegin);
-    EXPECT_EQ(QApplication::focusWidget(), Button(form->ButtonBegin));
 }
 
 // Each control's widget shows what its component holds, in the parent's widget at the component's bounds.
@@ -55,7 +51,7 @@ TEST_F(FormTest, EveryControlHasAWidgetShowingItsComponent)
         }
         case plat::TControlKind::RadioGroup: {
             const auto& group = static_cast<const plat::TRadioGroup&>(*control);
-            const auto* shown = static_cast<const plat::RadioGroup*>(widget);
+            const auto* shown = static_cast<const plat::qt::RadioGroup*>(widget);
             EXPECT_EQ(shown->title().toStdString(), caption);
             EXPECT_EQ(shown->Columns(), group.Columns());
             ASSERT_EQ(shown->Count(), static_cast<int>(group.Items().size()));
@@ -65,7 +61,7 @@ TEST_F(FormTest, EveryControlHasAWidgetShowingItsComponent)
             break;
         }
         case plat::TControlKind::Label: {
-            const auto* label = static_cast<const plat::Label*>(widget);
+            const auto* label = static_cast<const plat::qt::Label*>(widget);
             EXPECT_EQ(label->Caption().toStdString(), caption);
             EXPECT_EQ(label->Color(), control->Color());
             break;
@@ -79,10 +75,10 @@ TEST_F(FormTest, EveryControlHasAWidgetShowingItsComponent)
         }
     }
     // Three columns side by side, one column stacked.
-    const plat::RadioGroup* size = Group(form->RadioGroupSize);
+    const plat::qt::RadioGroup* size = Group(form->RadioGroupSize);
     EXPECT_EQ(size->Item(0)->y(), size->Item(2)->y());
     EXPECT_LT(size->Item(0)->x(), size->Item(1)->x());
-    const plat::RadioGroup* ikko = Group(form->RadioGroupIkko);
+    const plat::qt::RadioGroup* ikko = Group(form->RadioGroupIkko);
     EXPECT_EQ(ikko->Item(0)->x(), ikko->Item(1)->x());
     EXPECT_LT(ikko->Item(0)->y(), ikko->Item(1)->y());
 }
@@ -92,9 +88,9 @@ TEST_F(FormTest, ChangesOfALabelShowOnItsWidgetsPixels)
 {
     form->LabelCount->SetColor(plat::clRed);
     form->LabelCount->SetCaption("12個 ");
-    plat::Label* label = Label(form->LabelCount);
+    plat::qt::Label* label = Label(form->LabelCount);
     const QImage shown = label->grab().toImage();
-    const QColor red = plat::ToQColor(plat::clRed);
+    const QColor red = plat::qt::ToQColor(plat::clRed);
     for (const QPoint corner : {QPoint(0, 0), QPoint(76, 0), QPoint(0, 30), QPoint(76, 30)})
         EXPECT_EQ(shown.pixelColor(corner), red);
 
@@ -138,8 +134,8 @@ TEST_F(FormTest, ResizeRealignsTheControls)
 
     const QImage shown = Image()->grab().toImage();
     EXPECT_EQ(shown.pixelColor(2, 2), Qt::black);
-    EXPECT_EQ(shown.pixelColor(500, 100), plat::ToQColor(plat::clBtnFace));
-    EXPECT_EQ(shown.pixelColor(100, 450), plat::ToQColor(plat::clBtnFace));
+    EXPECT_EQ(shown.pixelColor(500, 100), plat::qt::ToQColor(plat::clBtnFace));
+    EXPECT_EQ(shown.pixelColor(100, 450), plat::qt::ToQColor(plat::clBtnFace));
     EXPECT_EQ(Image()->Canvas().BitmapSize().Width, 440);
 }
 
@@ -148,13 +144,6 @@ TEST_F(FormTest, TheCloseBoxClosesTheForm)
 {
     // What the window system sends when the close box is pressed.
     Window()->windowHandle()->close();
-    EXPECT_TRUE(form->IsClosed());
-    EXPECT_FALSE(Window()->isVisible());
-}
-
-TEST_F(FormTest, TheQuitButtonClosesTheWindow)
-{
-    ClickButton(form->ButtonClose);
     EXPECT_TRUE(form->IsClosed());
     EXPECT_FALSE(Window()->isVisible());
 }

@@ -5,11 +5,6 @@ export const Rows = 17;
 export const CellWidth = 20;
 export const CellHeight = 22;
 
-// Mark colours, indexed by mark 1..6, as CSS rgb() texts the labels show.
-export const MarkColors = [null, 'rgb(255, 0, 0)', 'rgb(0, 255, 0)', 'rgb(255, 255, 0)', 'rgb(0, 0, 255)',
-                           'rgb(255, 0, 255)', 'rgb(0, 255, 255)'];
-export const Olive = 'rgb(128, 128, 0)';
-
 // The active rectangle of a size setting (0 大, 1 中, 2 小).
 export function activeRect(size) {
   return {colFirst: 3 * size + 1, colLast: 20 - 3 * size, rowFirst: 2 * size + 1, rowLast: 15 - 2 * size};
@@ -69,6 +64,7 @@ export function groupAt(marks, x, y) {
   return cells;
 }
 
+// A group's price: what a take adds to the total.
 export function price(count) {
   return count === 1 ? -20 : (count - 1) * (count - 1);
 }

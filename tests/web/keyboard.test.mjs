@@ -1,11 +1,11 @@
-// The keyboard in the tests' build of the page: the accelerator letters alone, with Shift and with Alt; Tab round
-// the tab stops; arrows from a button; Space and Enter on the focused button; a radio group's own arrows.
+// The keyboard in the tests' build of the page, as far as the browser is concerned: the page keeps from the browser
+// exactly the keys the form used, press and release, and a click moves the focus natively. What the keys do is the
+// conformance table's (conformance.test.mjs).
 import {test} from 'node:test';
 import assert from 'node:assert/strict';
 
 import {clickButton} from './harness.mjs';
 import {pageSession} from './session.mjs';
-import {readBoard, readLabels, findGroup, cellPoint, activeRect, Olive} from './board.mjs';
 
 const session = pageSession('PLIMSA_TEST_PAGE');
 
@@ -28,93 +28,36 @@ async function chord(page, keys) {
   for (const modifier of parts.reverse()) await page.keyboard.up(modifier);
 }
 
-const Begin = '開始\u3000B', Pick = '取る P', Close = '終了 X';
-const Size = 'サイズ:中', Marks = 'マーク数:４', Lone = '１つだけ:取れない';
+// From the first focus on 開始, one after the other: each key, and whether the form uses it.
+const KeysUsed = [
+  ['Control+KeyB', false], ['KeyQ', false], ['Escape', false], ['Alt+ArrowDown', false],
+  ['KeyP', true], ['Tab', true], ['Space', false], ['ArrowRight', true], ['Shift+Tab', true], ['Enter', true],
+];
 
-const walks = {
-  'Tab goes round the tab stops, skipping the take and quit buttons': [
-    ['Tab', Size], ['Tab', Marks], ['Tab', Lone], ['Tab', Begin], ['Tab', Size]],
-  'Shift+Tab goes round backwards': [['Shift+Tab', Lone], ['Shift+Tab', Marks], ['Shift+Tab', Size],
-                                     ['Shift+Tab', Begin]],
-  'arrows from a button reach every control of the panel in tab order': [
-    ['ArrowDown', Close], ['ArrowRight', Pick], ['ArrowDown', Size], ['Tab', Marks], ['Shift+Tab', Size]],
-  'arrows from a button go back with Left and Up, Shift held or not': [
-    ['ArrowDown', Close], ['Shift+ArrowDown', Pick], ['ArrowUp', Close], ['Control+ArrowLeft', Begin]],
-  'in a radio group the arrows are the group\'s own: they check the next item': [
-    ['Tab', Size], ['ArrowRight', 'サイズ:小'], ['Tab', Marks], ['ArrowLeft', 'マーク数:２']],
-};
-
-for (const [name, steps] of Object.entries(walks)) {
-  test(name, async () => {
-    const page = await session.open();
-    assert.equal(await focused(page), Begin);
-    for (const [keys, expected] of steps) {
-      await chord(page, keys);
-      assert.equal(await focused(page), expected, `after ${keys}`);
-    }
-    await page.close();
-  });
-}
-
-test('a button clicked with the mouse takes the focus, and Tab goes on from it', async () => {
+test('the browser acts on a key, pressed or released, exactly when the form has not used it', async () => {
   const page = await session.open();
-  await clickButton(page, Pick);
-  assert.equal(await focused(page), Pick);
-  await chord(page, 'Tab');
-  assert.equal(await focused(page), Size);
+  // Seen first, before the page's own listeners; whether the page prevented the default is read once it is over.
+  await page.evaluate(() => {
+    window.keyEvents = [];
+    for (const type of ['keydown', 'keyup']) window.addEventListener(type, (e) => window.keyEvents.push(e), true);
+  });
+  for (const [keys, used] of KeysUsed) {
+    await page.evaluate(() => { window.keyEvents = []; });
+    await chord(page, keys);
+    const code = keys.split('+').pop();
+    const prevented = await page.evaluate((c) => window.keyEvents.filter((e) => e.code === c)
+      .map((e) => `${e.type} ${e.defaultPrevented}`), code);
+    assert.deepEqual(prevented, [`keydown ${used}`, `keyup ${used}`], keys);
+  }
+  assert.deepEqual(page.problems, []);
   await page.close();
 });
 
-const newGameKeys = ['KeyB', 'Shift+KeyB', 'Alt+KeyB', 'Alt+Shift+KeyB', 'Space', 'Enter'];
-for (const keys of newGameKeys) {
-  test(`${keys} starts a new game`, async () => {
-    const page = await session.open();
-    await chord(page, 'Tab');
-    await chord(page, 'ArrowRight');  // サイズ: 小, dealt at the new game
-    await chord(page, 'Shift+Tab');
-    assert.equal(await focused(page), Begin);
-    await chord(page, keys);
-    assert.deepEqual((await readBoard(page)).grounds.map((c) => c.map((g) => g === 'black')),
-                     (await readBoardShape(activeRect(2))));
-    assert.equal((await readLabels(page))[2].text, '0点\u3000');
-    await page.close();
-  });
-}
-
-// Where a board of a rectangle is black.
-async function readBoardShape(rect) {
-  return [...Array(22).keys()].map((x) => [...Array(17).keys()].map((y) =>
-    !(x >= rect.colFirst && x <= rect.colLast && y >= rect.rowFirst && y <= rect.rowLast)));
-}
-
-for (const keys of ['KeyP', 'Alt+KeyP', 'Shift+KeyP', 'ArrowDown ArrowDown Space']) {
-  test(`${keys} takes the selected group`, async () => {
-    const page = await session.open();
-    const {x, y, group} = findGroup((await readBoard(page)).marks, 2);
-    const point = await cellPoint(page, x, y);
-    await page.mouse.click(point.x, point.y);
-    for (const step of keys.split(' ')) await chord(page, step);
-    assert.deepEqual((await readLabels(page))[2], {text: `${(group.length - 1) ** 2}点\u3000`, color: Olive});
-    await page.close();
-  });
-}
-
-for (const keys of ['KeyX', 'Alt+KeyX', 'ArrowDown Enter']) {
-  test(`${keys} closes the window`, async () => {
-    const page = await session.open();
-    for (const step of keys.split(' ')) await chord(page, step);
-    assert.equal(await page.$('.plimsa-window'), null);
-    assert.deepEqual(page.problems, []);
-    await page.close();
-  });
-}
-
-test('Ctrl with a letter and other keys are left alone', async () => {
+test('a button clicked with the mouse takes the focus, and Tab goes on from it', async () => {
   const page = await session.open();
-  const board = await readBoard(page);
-  for (const keys of ['Control+KeyB', 'Control+KeyX', 'KeyA', 'Digit1', 'Escape'])
-    await chord(page, keys);
-  assert.deepEqual(await readBoard(page), board);
-  assert.notEqual(await page.$('.plimsa-window'), null);
+  await clickButton(page, '取る P');
+  assert.equal(await focused(page), '取る P');
+  await chord(page, 'Tab');
+  assert.equal(await focused(page), 'サイズ:中');
   await page.close();
 });

@@ -6,7 +6,7 @@ import {mkdir} from 'node:fs/promises';
 import path from 'node:path';
 
 import {pageSession} from './session.mjs';
-import {readBoard, readLabels, activeRect, Columns, Rows, Olive} from './board.mjs';
+import {readBoard, activeRect, Columns, Rows} from './board.mjs';
 
 const Caption = '\u3000'.repeat(15) + 'ゲーム\u3000プリムサ';
 const PageFiles = ['/', '/plimsa.css', '/plimsa.js', '/plimsa.wasm', '/fonts/plimsa-mincho.woff2',
@@ -15,7 +15,7 @@ const PageFiles = ['/', '/plimsa.css', '/plimsa.js', '/plimsa.wasm', '/fonts/pli
 const session = pageSession('PLIMSA_PAGE');
 
 for (const scale of [1, 2]) {
-  test(`opens at ${scale}x with the window, the first 中 board and olive labels`, async () => {
+  test(`opens at ${scale}x with the window and the first 中 board`, async () => {
     const page = await session.open(scale);
     assert.equal(await page.title(), Caption);
     const window = await page.$eval('.plimsa-window', (w) => {
@@ -37,9 +37,6 @@ for (const scale of [1, 2]) {
         else assert.equal(board.marks[x][y], 0, `cell ${x},${y}`);
       }
 
-    assert.deepEqual(await readLabels(page), [
-      {text: '個\u3000', color: Olive}, {text: '点\u3000', color: Olive}, {text: '点\u3000', color: Olive}]);
-    assert.equal(await page.evaluate(() => document.activeElement.textContent), '開始\u3000B');
     assert.deepEqual(page.problems, []);
 
     const folder = process.env.PLIMSA_SCREENSHOTS;

@@ -1,45 +1,19 @@
 // Hooks that only the browser tests' build of the page has, called from the tests and benchmarks through the
-// page's module. They
-// reach the form the way the page's own events do; none of them is in the game's page.
+// page's module. They reach the form the way the page's own events do, or set a game up and read its cells as no
+// player can; none of them is in the game's page. Texts cross as UTF-8; a text returned stays valid until the next
+// call of the same hook.
 #include <emscripten/emscripten.h>
 
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
 #include "platform/web/webhost.h"
+#include "tests/support/boardtext.h"
 #include "ui/PlimsaU.h"
 
-namespace {
-
-bool faultNextPress = false;
-
-// The board's press handler, with a fault put in front of it on demand: the press then reads the column just
-// beyond the grid, as a press beyond an enlarged window's board would, and the range check fails inside the
-// handler, where no handler of the game can reach it any more.
-void WrapPressHandler()
-{
-    static bool wrapped = false;
-    if (wrapped)
-        return;
-    wrapped = true;
-    auto original = FormPlimsa->Image->OnMouseDown;
-    FormPlimsa->Image->OnMouseDown = [original](plat::TObject* sender, plat::TMouseButton button,
-                                                plat::TShiftState shift, int x, int y) {
-        if (faultNextPress) {
-            faultNextPress = false;
-            static_cast<void>(static_cast<int>(FormPlimsa->Game().Board(game::GridColumns, 0)));
-        }
-        original(sender, button, shift, x, y);
-    };
-}
-
-}  // namespace
-
 extern "C" {
-
-// The next press on the board raises the run time's range error inside its handler.
-EMSCRIPTEN_KEEPALIVE void plimsa_web_test_fault_next_press()
-{
-    WrapPressHandler();
-    faultNextPress = true;
-}
 
 // Every cell of the dealt rectangle takes mark 1, and the board is drawn again: one group of the whole rectangle,
 // the largest there can be, for the benchmarks.
@@ -60,4 +34,65 @@ EMSCRIPTEN_KEEPALIVE void plimsa_web_test_resize(int width, int height)
 {
     plat::web::WebHost::Current()->Resize(width, height);
 }
+
+// The name of the control that the page's elements number id (their data-control), or "" when there is none.
+EMSCRIPTEN_KEEPALIVE const char* plimsa_web_test_control_name(int id)
+{
+    const auto& all = FormPlimsa->AllControls();
+    return id >= 0 && static_cast<std::size_t>(id) < all.size() ? all[static_cast<std::size_t>(id)]->Name().c_str()
+                                                                : "";
+}
+
+// The active rectangle takes these rows, top to bottom, one a line, as the tests' boards write them, the rest of
+// the grid is emptied, and the board is drawn and shown.
+EMSCRIPTEN_KEEPALIVE void plimsa_web_test_load_rect(const char* text)
+{
+    std::vector<std::string> rows;
+    std::istringstream lines(text);
+    for (std::string row; std::getline(lines, row);)
+        rows.push_back(row);
+    plimsa_test::LoadActiveRect(FormPlimsa->Game(), rows);
+    FormPlimsa->Game().DrawBoard();
+    plat::web::WebHost::Current()->Present();
+}
+
+// The active rectangle's cells, one row a line, top to bottom.
+EMSCRIPTEN_KEEPALIVE const char* plimsa_web_test_active_rows()
+{
+    static std::string text;
+    text.clear();
+    for (const std::string& row : plimsa_test::ActiveRows(FormPlimsa->Game()))
+        text += row + "\n";
+    return text.c_str();
+}
+
+// One cell of the grid takes a value, inside the active rectangle or not; nothing is drawn.
+EMSCRIPTEN_KEEPALIVE void plimsa_web_test_set_cell(int column, int row, int value)
+{
+    FormPlimsa->Game().Board(column, row) = value;
+}
+
+EMSCRIPTEN_KEEPALIVE void plimsa_web_test_set_total(int total) { FormPlimsa->Game().TotalScore = total; }
+
+namespace {
+std::map<std::string, int> clicks;
+}
+
+// From now on each button counts how often its click handler runs, where the clicks arrive; the handler runs on as
+// before.
+EMSCRIPTEN_KEEPALIVE void plimsa_web_test_count_clicks()
+{
+    for (const auto& control : FormPlimsa->AllControls()) {
+        if (control->Kind() != plat::TControlKind::Button)
+            continue;
+        auto& button = static_cast<plat::TButton&>(*control);
+        button.OnClick = [name = button.Name(), handler = button.OnClick](plat::TObject* sender) {
+            ++clicks[name];
+            handler(sender);
+        };
+    }
+}
+
+// How many times the named button's click handler has run since plimsa_web_test_count_clicks.
+EMSCRIPTEN_KEEPALIVE int plimsa_web_test_clicks(const char* name) { return clicks[name]; }
 }

@@ -1,22 +1,21 @@
-// The Win32 back end with its real windows under Wine: window messages and keyboard input go in the way Windows
-// delivers them, and what the windows show comes back from the controls, the screen and the board's bitmap.
+// What only the Win32 back end has, with its real windows under Wine: the layout and the board at the monitor's
+// resolution, the fonts' texts, what the windows paint, the stop box, the system's ways to close, and whole games
+// played through the windows. The window's event rules are the conformance table's (conformance_test.cpp).
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "platform/program.h"
-#include "platform/win32/host.h"
-#include "ui/PlimsaU.h"
+#include "tests/win32/formwindow.h"
 
 namespace {
 
-using plat::TColor;
 using plat::win32::Win32Host;
+using plimsa_win32_test::ScreenPixel;
+using plimsa_win32_test::Text;
 
 struct Cell {
     int X;
@@ -25,79 +24,15 @@ struct Cell {
 
 class Win32Window : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        form_ = std::make_unique<TFormPlimsa>(program_.Host(), 20261215u);
-        Host().Show();
-        SetForegroundWindow(Host().FormWindow());
-        Pump();
-    }
+    Win32Host& Host() { return window_.Host(); }
+    TFormPlimsa& Form() { return window_.Form(); }
+    game::GameBoard& Game() { return window_.Form().Game(); }
+    HWND Window(const plat::TControl* control) { return window_.Window(control); }
+    void Pump() { window_.Pump(); }
 
-    void TearDown() override
-    {
-        form_.reset();
-        Pump();
-    }
-
-    Win32Host& Host() { return static_cast<Win32Host&>(program_.Host()); }
-    TFormPlimsa& Form() { return *form_; }
-    game::GameBoard& Game() { return form_->Game(); }
-    HWND Window(const plat::TControl* control) { return Host().WindowOf(*control); }
-
-    // Handles messages until the queue has stayed empty for a moment: input sent to Wine arrives a little later.
-    void Pump()
-    {
-        for (int quiet = 0; quiet < 4;) {
-            quiet = GetQueueStatus(QS_ALLINPUT) == 0 ? quiet + 1 : 0;
-            Host().ProcessPending();
-            Sleep(5);
-        }
-    }
-
-    std::wstring Text(HWND window)
-    {
-        wchar_t buffer[256] = {};
-        GetWindowTextW(window, buffer, 256);
-        return buffer;
-    }
-
-    // A pixel as the screen shows it, after the window has painted.
-    TColor ScreenPixel(HWND window, int x, int y)
-    {
-        UpdateWindow(window);
-        HDC dc = GetDC(window);
-        const COLORREF pixel = GetPixel(dc, x, y);
-        ReleaseDC(window, dc);
-        return pixel;
-    }
-
-    void Mouse(UINT message, WPARAM keys, int x, int y)
-    {
-        PostMessageW(Window(Form().Image), message, keys, MAKELPARAM(x, y));
-        Pump();
-    }
+    void Mouse(UINT message, WPARAM keys, int x, int y) { window_.Mouse(Window(Form().Image), message, keys, x, y); }
     void Press(Cell c) { Mouse(WM_LBUTTONDOWN, MK_LBUTTON, 20 * c.X + 10, 22 * c.Y + 11); }
-
-    // Keys as the keyboard types them, held modifiers first.
-    void Type(const std::vector<WORD>& held, WORD key)
-    {
-        std::vector<INPUT> inputs;
-        auto add = [&](WORD vk, bool up) {
-            INPUT input{};
-            input.type = INPUT_KEYBOARD;
-            input.ki.wVk = vk;
-            input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
-            inputs.push_back(input);
-        };
-        for (WORD h : held)
-            add(h, false);
-        add(key, false);
-        add(key, true);
-        for (auto h = held.rbegin(); h != held.rend(); ++h)
-            add(*h, true);
-        SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
-        Pump();
-    }
+    void Type(const std::vector<WORD>& held, WORD key) { window_.Type(held, key); }
 
     // A cell whose group has at least two cells, and one with no neighbour of its mark.
     std::optional<Cell> FindCell(bool inGroup)
@@ -114,11 +49,11 @@ protected:
         return std::nullopt;
     }
 
-    plat::TProgram program_{0, nullptr};
-    std::unique_ptr<TFormPlimsa> form_;
+    plimsa_win32_test::FormWindow window_{20261215u};
 };
 
-TEST_F(Win32Window, OpensWithTheDesignedClientAreaCaptionsAndFocus)
+// The texts the conformance table does not read: the window's title, the radio groups' captions and their items'.
+TEST_F(Win32Window, OpensWithTheDesignedClientAreaAndTexts)
 {
     RECT client{};
     GetClientRect(Host().FormWindow(), &client);
@@ -127,109 +62,44 @@ TEST_F(Win32Window, OpensWithTheDesignedClientAreaCaptionsAndFocus)
     EXPECT_EQ(Text(Host().FormWindow()), plat::win32::Wide(TFormPlimsa::Design().Caption));
 
     const std::pair<const plat::TControl*, std::wstring> captions[] = {
-        {Form().ButtonBegin, L"開始　&B"}, {Form().ButtonPick, L"取る &P"},   {Form().ButtonClose, L"終了 &X"},
-        {Form().RadioGroupSize, L"サイズ"}, {Form().RadioGroupMark, L"マーク数"}, {Form().RadioGroupIkko, L"１つだけ"},
-        {Form().LabelCount, L"個　"},       {Form().LabelTen, L"点　"},         {Form().LabelTotal, L"点　"},
-    };
+        {Form().RadioGroupSize, L"サイズ"}, {Form().RadioGroupMark, L"マーク数"}, {Form().RadioGroupIkko, L"１つだけ"}};
     for (const auto& [control, caption] : captions)
         EXPECT_EQ(Text(Window(control)), caption) << control->Name();
-
     EXPECT_EQ(Text(Host().ItemWindow(*Form().RadioGroupIkko, 1)), L"取れない");
-    EXPECT_EQ(SendMessageW(Host().ItemWindow(*Form().RadioGroupSize, 1), BM_GETCHECK, 0, 0), BST_CHECKED);
-    EXPECT_EQ(GetFocus(), Window(Form().ButtonBegin));
-    EXPECT_EQ(ScreenPixel(Window(Form().LabelCount), 2, 2), plat::clOlive);
 }
 
-TEST_F(Win32Window, PressOnAMarkSelectsItsGroupOnWhiteAndColoursTheLabels)
+TEST_F(Win32Window, PressOnAMarkShowsItsGroupOnWhite)
 {
     const auto cell = FindCell(true);
     ASSERT_TRUE(cell);
-    const int mark = Game().Board(cell->X, cell->Y);
     Press(*cell);
 
     ASSERT_GE(Game().Selection.SelCount, 2);
     EXPECT_EQ(Host().ImageCanvas().Pixel(20 * cell->X + 1, 22 * cell->Y + 1), plat::clWhite);
-    EXPECT_EQ(Text(Window(Form().LabelCount)), std::to_wstring(Game().Selection.SelCount) + L"個 ");
-    EXPECT_EQ(Text(Window(Form().LabelTen)), std::to_wstring(Game().GroupScore) + L"点 ");
-    EXPECT_EQ(ScreenPixel(Window(Form().LabelTen), 2, 2), game::MarkTable[mark].Color);
     EXPECT_EQ(ScreenPixel(Window(Form().Image), 20 * cell->X + 1, 22 * cell->Y + 1), plat::clWhite);
 }
 
-TEST_F(Win32Window, LeftDoubleClickTakesTheGroupAndOtherButtonsOnlyPress)
+// Space is the one key the BUTTON class acts on by itself, clicking on its release: a Space the form used, also one
+// whose handler raised, must not reach the focused button as well. The table cannot see a second click of the take
+// button, which finds nothing left to take.
+TEST_F(Win32Window, SpaceTheFormUsedDoesNotClickTheFocusedButtonAgain)
 {
-    const auto cell = FindCell(true);
-    ASSERT_TRUE(cell);
-    const int x = 20 * cell->X + 10;
-    const int y = 22 * cell->Y + 11;
-
-    // Right and middle double-clicks are two presses: the group is selected and stays so.
-    for (const auto& [down, dbl, keys] : {std::tuple{WM_RBUTTONDOWN, WM_RBUTTONDBLCLK, MK_RBUTTON},
-                                          std::tuple{WM_MBUTTONDOWN, WM_MBUTTONDBLCLK, MK_MBUTTON}}) {
-        Mouse(down, keys, x, y);
-        Mouse(dbl, keys, x, y);
-        EXPECT_GE(Game().Selection.SelCount, 2);
-        EXPECT_EQ(Game().TotalScore, 0);
+    std::vector<std::string> errors;
+    plat::TApplication::SetErrorReport(
+        [&](const std::string&, const std::string& message) { errors.push_back(message); });
+    for (const bool raises : {false, true}) {
+        SCOPED_TRACE(raises ? "a handler that raises" : "a handler that returns");
+        int clicks = 0;
+        Form().ButtonPick->OnClick = [&](plat::TObject*) {
+            ++clicks;
+            if (raises)
+                throw plat::EIntOverflow();
+        };
+        Form().SetFocus(Form().ButtonPick);
+        Type({}, VK_SPACE);
+        EXPECT_EQ(clicks, 1);
     }
-
-    const int price = Game().GroupScore;
-    Mouse(WM_LBUTTONDOWN, MK_LBUTTON, x, y);
-    Mouse(WM_LBUTTONUP, 0, x, y);
-    Mouse(WM_LBUTTONDBLCLK, MK_LBUTTON, x, y);
-    EXPECT_EQ(Game().TotalScore, price);
-    EXPECT_EQ(Text(Window(Form().LabelTotal)), std::to_wstring(price) + L"点　");
-    // The double-click's own press lands after the take, on whatever now lies under the pointer.
-    const bool markThere = Game().Board(cell->X, cell->Y) != 0;
-    EXPECT_EQ(Game().Selection.SelCount > 0, markThere);
-}
-
-TEST_F(Win32Window, ButtonsAndRadioItemsAnswerTheirClicks)
-{
-    SendMessageW(Host().ItemWindow(*Form().RadioGroupSize, 0), BM_CLICK, 0, 0);
-    Pump();
-    EXPECT_EQ(Form().RadioGroupSize->ItemIndex(), 0);
-    EXPECT_EQ(Game().GameSettings.ColFirst, 4) << "a setting waits for the next game";
-
-    SendMessageW(Window(Form().ButtonBegin), BM_CLICK, 0, 0);
-    Pump();
-    EXPECT_EQ(Game().GameSettings.ColFirst, 1);
-    EXPECT_EQ(Text(Window(Form().LabelTotal)), L"0点　");
-    EXPECT_EQ(Host().ImageCanvas().Pixel(20 * 1 + 1, 22 * 1 + 1), plat::clGray);
-
-    SendMessageW(Window(Form().ButtonClose), BM_CLICK, 0, 0);
-    EXPECT_TRUE(Form().IsClosed());
-    EXPECT_FALSE(IsWindow(Host().FormWindow()));
-}
-
-TEST_F(Win32Window, KeysGoThroughTheFormsKeyboardRules)
-{
-    const auto cell = FindCell(true);
-    ASSERT_TRUE(cell);
-    Press(*cell);
-    const int price = Game().GroupScore;
-    Type({}, 'P');
-    EXPECT_EQ(Game().TotalScore, price);
-
-    // From a button the arrows reach the buttons that Tab skips; Tab goes on to the first radio group's checked
-    // item, whose arrows move the check within the group.
-    Type({}, VK_DOWN);
-    EXPECT_EQ(GetFocus(), Window(Form().ButtonClose));
-    Type({}, VK_UP);
-    EXPECT_EQ(GetFocus(), Window(Form().ButtonBegin));
-    Type({}, VK_TAB);
-    EXPECT_EQ(GetFocus(), Host().ItemWindow(*Form().RadioGroupSize, 1));
-    Type({}, VK_RIGHT);
-    EXPECT_EQ(Form().RadioGroupSize->ItemIndex(), 2);
-    EXPECT_EQ(GetFocus(), Host().ItemWindow(*Form().RadioGroupSize, 2));
-    Type({VK_SHIFT}, VK_TAB);
-    EXPECT_EQ(GetFocus(), Window(Form().ButtonBegin));
-
-    Type({VK_MENU}, 'B');
-    EXPECT_EQ(Game().GameSettings.ColFirst, 7) << "Alt+B dealt a small board";
-    Type({}, VK_SPACE);
-    EXPECT_EQ(Text(Window(Form().LabelTotal)), L"0点　");
-
-    Type({VK_MENU}, 'X');
-    EXPECT_TRUE(Form().IsClosed());
+    EXPECT_EQ(errors.size(), 1u);
 }
 
 // Every setting, played to its end through the windows: settings by their radio items, new games and takes by their

@@ -1,0 +1,170 @@
+// A control's window: its creation, its bounds and caption as the component has them, and its messages handed to
+// the form (presses on the image with Windows' own count of clicks, buttons' clicks, radio items' checks, focus).
+#include "platform/win32/controlwindow.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/win32/host.h"
+#include "platform/win32/shiftstate.h"
+#include "platform/win32/windowclasses.h"
+
+namespace plat::win32 {
+
+int ControlWindow::ItemOf(HWND window) const
+{
+    const auto found = std::find(items_.begin(), items_.end(), window);
+    return found == items_.end() ? -1 : static_cast<int>(found - items_.begin());
+}
+
+void ControlWindow::Create(HWND parent)
+{
+    const std::wstring caption = Wide(control_.Caption());
+    DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
+    const wchar_t* windowClass = nullptr;
+    switch (control_.Kind()) {
+    case TControlKind::Panel:
+        windowClass = PanelClass;
+        style |= WS_CLIPCHILDREN;
+        break;
+    case TControlKind::Image:
+        windowClass = ImageClass;
+        break;
+    case TControlKind::Label:
+        windowClass = LabelClass;
+        break;
+    case TControlKind::Button:
+        windowClass = L"BUTTON";
+        style |= BS_PUSHBUTTON | BS_NOTIFY | WS_GROUP;
+        break;
+    case TControlKind::RadioGroup:
+        windowClass = L"BUTTON";
+        style |= BS_GROUPBOX | WS_GROUP;
+        break;
+    }
+    window_ = CreateWindowExW(0, windowClass, caption.c_str(), style, 0, 0, 0, 0, parent, nullptr,
+                              GetModuleHandleW(nullptr), nullptr);
+    if (control_.Kind() == TControlKind::RadioGroup)
+        CreateItems();
+    else if (control_.Kind() != TControlKind::Button)
+        SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    ApplyFont();
+    BoundsChanged();
+}
+
+void ControlWindow::ApplyFont()
+{
+    font_ = host_.FontFor(control_.Font());
+    SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
+    for (HWND item : items_)
+        SendMessageW(item, WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
+    ArrangeItems();
+}
+
+void ControlWindow::BoundsChanged()
+{
+    // Edges scaled one by one, so that controls that touch at 96 dpi still touch.
+    const TRect& b = control_.BoundsRect();
+    const int left = host_.ToDevice(b.Left);
+    const int top = host_.ToDevice(b.Top);
+    MoveWindow(window_, left, top, host_.ToDevice(b.Left + b.Width) - left, host_.ToDevice(b.Top + b.Height) - top,
+               TRUE);
+    ArrangeItems();
+}
+
+void ControlWindow::CaptionChanged()
+{
+    SetWindowTextW(window_, Wide(control_.Caption()).c_str());
+    InvalidateRect(window_, nullptr, TRUE);
+}
+
+LRESULT CALLBACK ControlWindow::Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept
+{
+    auto* self = reinterpret_cast<ControlWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (!self || !self->host_.form_)
+        return DefWindowProcW(window, message, wParam, lParam);
+    return self->Handle(message, wParam, lParam);
+}
+
+LRESULT ControlWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_ERASEBKGND:
+        return 1;  // every paint covers the whole window
+    case WM_PAINT:
+        Paint();
+        return 0;
+    case WM_SETFONT:
+        return 0;
+    case WM_COMMAND:
+        Command(reinterpret_cast<HWND>(lParam), HIWORD(wParam));
+        return 0;
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN:
+        // Buttons, group boxes and radio buttons show the form's colour around them.
+        SetBkColor(reinterpret_cast<HDC>(wParam), host_.form_->Color());
+        return reinterpret_cast<LRESULT>(host_.formBrush_);
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONDBLCLK:
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONDBLCLK:
+        if (control_.Kind() == TControlKind::Image)
+            return MouseDown(message, wParam, lParam);
+        break;
+    default:
+        break;
+    }
+    return DefWindowProcW(window_, message, wParam, lParam);
+}
+
+LRESULT ControlWindow::MouseDown(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    // Windows counts a second press in quick succession as a double-click message (the class asks for them).
+    const auto [button, clicks] = [message]() -> std::pair<TMouseButton, int> {
+        switch (message) {
+        case WM_LBUTTONDBLCLK:
+            return {TMouseButton::mbLeft, 2};
+        case WM_RBUTTONDOWN:
+            return {TMouseButton::mbRight, 1};
+        case WM_RBUTTONDBLCLK:
+            return {TMouseButton::mbRight, 2};
+        case WM_MBUTTONDOWN:
+            return {TMouseButton::mbMiddle, 1};
+        case WM_MBUTTONDBLCLK:
+            return {TMouseButton::mbMiddle, 2};
+        default:
+            return {TMouseButton::mbLeft, 1};
+        }
+    }();
+    const int x = host_.ToLogical(static_cast<short>(LOWORD(lParam)));
+    const int y = host_.ToLogical(static_cast<short>(HIWORD(lParam)));
+    host_.form_->MouseDown(static_cast<TImage&>(control_), button, MouseShift(wParam), x, y, clicks);
+    return 0;
+}
+
+void ControlWindow::Command(HWND from, WORD code)
+{
+    ControlWindow* sender = host_.ControlAt(from);
+    if (!sender)
+        return;
+    TControl& control = sender->Control();
+    if (code == BN_SETFOCUS) {
+        host_.form_->FocusChanged(&control);
+        // The focused button is the default one, with the heavier frame.
+        for (const auto& other : host_.controls_)
+            if (other->Control().Kind() == TControlKind::Button)
+                SendMessageW(other->Window(), BM_SETSTYLE, other.get() == sender ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON,
+                             TRUE);
+        return;
+    }
+    if (code != BN_CLICKED)
+        return;
+    if (control.Kind() == TControlKind::Button)
+        host_.form_->ButtonClicked(static_cast<TButton&>(control));
+    else if (control.Kind() == TControlKind::RadioGroup)
+        host_.form_->ItemClicked(static_cast<TRadioGroup&>(control), sender->ItemOf(from));
+}
+
+}  // namespace plat::win32

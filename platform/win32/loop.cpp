@@ -1,0 +1,94 @@
+// Keys and the message loop: a key message goes to the form's keyboard rules before it is translated and
+// dispatched, so that the form decides whether it was used, whichever control has the focus.
+#include "platform/win32/controlwindow.h"
+#include "platform/win32/host.h"
+#include "platform/win32/shiftstate.h"
+
+namespace plat::win32 {
+
+namespace {
+
+TKey DialogKeyOf(WPARAM key)
+{
+    switch (key) {
+    case VK_TAB:
+        return TKey::Tab;
+    case VK_LEFT:
+        return TKey::Left;
+    case VK_RIGHT:
+        return TKey::Right;
+    case VK_UP:
+        return TKey::Up;
+    case VK_DOWN:
+        return TKey::Down;
+    case VK_SPACE:
+        return TKey::Space;
+    case VK_RETURN:
+        return TKey::Enter;
+    default:
+        return TKey::Other;
+    }
+}
+
+}  // namespace
+
+bool Win32Host::PreTranslate(const MSG& msg)
+{
+    if (!form_ || !formWindow_ || (msg.hwnd != formWindow_ && !IsChild(formWindow_, msg.hwnd)))
+        return false;
+    TKeyPress key;
+    switch (msg.message) {
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+        // Letters come as characters, after TranslateMessage; only the keys that move and press are taken here.
+        key.Key = DialogKeyOf(msg.wParam);
+        if (key.Key == TKey::Other)
+            return false;
+        break;
+    case WM_CHAR:
+    case WM_SYSCHAR:
+        if (msg.wParam < 0x20)
+            return false;
+        key.Key = TKey::Character;
+        key.Character = static_cast<char32_t>(msg.wParam);
+        break;
+    default:
+        return false;
+    }
+    key.Shift = KeyShift();
+    if (msg.message == WM_SYSKEYDOWN || msg.message == WM_SYSCHAR)
+        key.Shift |= ssAlt;
+
+    // The form's rules start from the control that has the focus now, whoever moved it there.
+    ControlWindow* focused = ControlAt(GetFocus());
+    form_->FocusChanged(focused ? &focused->Control() : nullptr);
+    return form_->KeyDown(key);
+}
+
+bool Win32Host::ProcessPending()
+{
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        if (msg.message == WM_QUIT)
+            return false;
+        if (!PreTranslate(msg)) {
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+        }
+    }
+    return true;
+}
+
+int Win32Host::RunLoop()
+{
+    MSG msg;
+    while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+        if (!PreTranslate(msg)) {
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+        }
+    }
+    return static_cast<int>(msg.wParam);
+}
+
+}  // namespace plat::win32

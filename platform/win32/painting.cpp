@@ -1,0 +1,75 @@
+// What our own classes' windows paint: the raised panel, the board's bitmap one to one, a label's fill and caption.
+#include "platform/win32/controlwindow.h"
+
+#include <algorithm>
+
+#include "platform/win32/host.h"
+
+namespace plat::win32 {
+
+void ControlWindow::Paint()
+{
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(window_, &paint);
+    switch (control_.Kind()) {
+    case TControlKind::Panel:
+        PaintPanel(dc);
+        break;
+    case TControlKind::Image:
+        PaintImage(dc);
+        break;
+    default:
+        PaintLabel(dc);
+        break;
+    }
+    EndPaint(window_, &paint);
+}
+
+void ControlWindow::PaintPanel(HDC dc)
+{
+    RECT area{};
+    GetClientRect(window_, &area);
+    FillRect(dc, &area, host_.formBrush_);
+    // The raised bevel, one pixel: light on the top and left edges, shadow on the bottom and right.
+    DrawEdge(dc, &area, BDR_RAISEDINNER, BF_RECT);
+}
+
+void ControlWindow::PaintImage(HDC dc)
+{
+    // The bitmap one to one from the top-left corner; the form's colour where the control is larger.
+    GdiCanvas& canvas = host_.ImageCanvas();
+    const SIZE size = canvas.DeviceSize();
+    BitBlt(dc, 0, 0, size.cx, size.cy, canvas.DC(), 0, 0, SRCCOPY);
+    RECT area{};
+    GetClientRect(window_, &area);
+    const RECT right{size.cx, 0, area.right, area.bottom};
+    const RECT below{0, size.cy, std::min<LONG>(size.cx, area.right), area.bottom};
+    if (right.left < right.right)
+        FillRect(dc, &right, host_.formBrush_);
+    if (below.top < below.bottom)
+        FillRect(dc, &below, host_.formBrush_);
+}
+
+void ControlWindow::PaintLabel(HDC dc)
+{
+    // The whole rectangle in the label's colour; the caption against the right edge, vertically centred.
+    RECT area{};
+    GetClientRect(window_, &area);
+    HBRUSH fill = CreateSolidBrush(control_.Color());
+    FillRect(dc, &area, fill);
+    DeleteObject(fill);
+    HGDIOBJ old = SelectObject(dc, font_);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    const std::wstring caption = Wide(control_.Caption());
+    SIZE extent{};
+    GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &extent);
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, clWindowText);
+    const int top = host_.ToDevice(static_cast<const TLabel&>(control_).CaptionTop(host_.ToLogical(metrics.tmHeight)));
+    ExtTextOutW(dc, area.right - extent.cx, top, 0, nullptr, caption.c_str(), static_cast<UINT>(caption.size()),
+                nullptr);
+    SelectObject(dc, old);
+}
+
+}  // namespace plat::win32

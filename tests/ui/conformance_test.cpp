@@ -1,0 +1,142 @@
+// The conformance table on the Qt back end: the real window on the real host, driven by QTest's mouse and key events
+// on its widgets, and read from what the widgets show.
+#include <memory>
+#include <stdexcept>
+
+#include <QImage>
+
+#include "tests/conformance/inprocess.h"
+#include "tests/conformance/runner.h"
+#include "tests/ui/formfixture.h"
+
+namespace uitest {
+namespace {
+
+using conformance::KeyStroke;
+
+Qt::MouseButton QtButtonOf(plat::TMouseButton button)
+{
+    switch (button) {
+    case plat::TMouseButton::mbLeft:
+        return Qt::LeftButton;
+    case plat::TMouseButton::mbRight:
+        return Qt::RightButton;
+    case plat::TMouseButton::mbMiddle:
+        return Qt::MiddleButton;
+    }
+    throw std::invalid_argument("no such mouse button");
+}
+
+Qt::KeyboardModifiers ModifiersOf(plat::TShiftState shift)
+{
+    Qt::KeyboardModifiers modifiers;
+    if (shift & plat::ssShift)
+        modifiers |= Qt::ShiftModifier;
+    if (shift & plat::ssAlt)
+        modifiers |= Qt::AltModifier;
+    if (shift & plat::ssCtrl)
+        modifiers |= Qt::ControlModifier;
+    return modifiers;
+}
+
+// The key as the window system reports it: Shift+Tab arrives as Backtab, Enter is the main keyboard's Return.
+Qt::Key QtKeyOf(const KeyStroke& key)
+{
+    static const std::pair<const char*, Qt::Key> named[] = {
+        {"Tab", Qt::Key_Tab},   {"Left", Qt::Key_Left},   {"Right", Qt::Key_Right},  {"Up", Qt::Key_Up},
+        {"Down", Qt::Key_Down}, {"Space", Qt::Key_Space}, {"Enter", Qt::Key_Return},
+    };
+    if (key.Name == "Tab" && (key.Shift & plat::ssShift))
+        return Qt::Key_Backtab;
+    for (const auto& [name, value] : named)
+        if (key.Name == name)
+            return value;
+    const char c = key.Name.size() == 1 ? key.Name[0] : '\0';
+    if (c >= 'a' && c <= 'z')
+        return static_cast<Qt::Key>(Qt::Key_A + (c - 'a'));
+    if (c >= '0' && c <= '9')
+        return static_cast<Qt::Key>(Qt::Key_0 + (c - '0'));
+    throw std::invalid_argument("no key called " + key.Name);
+}
+
+class QtDriver : public conformance::InProcessDriver {
+public:
+    QtDriver() : window_(conformance::Seed)
+    {
+        if (!window_.Show())
+            throw std::runtime_error("the window never became active");
+    }
+
+    std::string BackEnd() const override { return "qt"; }
+
+    void Press(int x, int y, plat::TMouseButton button) override { window_.Press({x, y}, QtButtonOf(button)); }
+    void DoubleClick(int x, int y, plat::TMouseButton button) override
+    {
+        window_.DoubleClick({x, y}, QtButtonOf(button));
+    }
+    void Key(const KeyStroke& key) override { window_.Type(QtKeyOf(key), ModifiersOf(key.Shift)); }
+    void Click(const std::string& button) override { window_.ClickButton(Find<plat::TButton>(button)); }
+    void Choose(const std::string& group, int item) override
+    {
+        window_.ClickItem(Find<plat::TRadioGroup>(group), item);
+    }
+    // As when the user drags the window's edge: the widgets follow once the events the new size causes are handled.
+    void Resize(int width, int height) override
+    {
+        window_.Window()->resize(width, height);
+        QCoreApplication::processEvents();
+    }
+
+    std::string Caption(const std::string& control) override
+    {
+        QWidget* widget = window_.WidgetOf(Find<plat::TControl>(control));
+        if (const auto* button = qobject_cast<const QPushButton*>(widget))
+            return button->text().toStdString();
+        if (const auto* label = qobject_cast<const plat::qt::Label*>(widget))
+            return label->Caption().toStdString();
+        if (const auto* group = qobject_cast<const plat::qt::RadioGroup*>(widget))
+            return group->title().toStdString();
+        throw std::invalid_argument(control + " shows no caption");
+    }
+    // The fill as painted: a corner of the label, which its caption never reaches.
+    plat::TColor Color(const std::string& label) override
+    {
+        const QColor shown = window_.Label(Find<plat::TLabel>(label))->grab().toImage().pixelColor(0, 0);
+        return plat::RGB(shown.red(), shown.green(), shown.blue());
+    }
+    // The control whose widget holds the focus, a radio item's being its group's.
+    std::string Focus() override
+    {
+        for (const QWidget* widget = QApplication::focusWidget(); widget; widget = widget->parentWidget())
+            for (const auto& control : window_.form->AllControls())
+                if (window_.WidgetOf(control.get()) == widget)
+                    return control->Name();
+        return "none";
+    }
+    int Checked(const std::string& group) override
+    {
+        return window_.Group(Find<plat::TRadioGroup>(group))->ItemIndex();
+    }
+    std::vector<conformance::ErrorBox> Errors() override
+    {
+        std::vector<conformance::ErrorBox> boxes;
+        for (const Report& report : window_.reports)
+            boxes.push_back({report.Caption, report.Message});
+        return boxes;
+    }
+    std::string Title() override { return plat::TApplication::Title(); }
+    bool Closed() override { return !window_.Window()->isVisible(); }
+
+private:
+    GameWindow window_;
+};
+
+}  // namespace
+}  // namespace uitest
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+    conformance::RegisterCases("qt", [] { return std::make_unique<uitest::QtDriver>(); });
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,191 @@
+// The conformance table on the Win32 back end, under Wine: each case on a fresh form in real windows, driven by
+// window messages at the controls' device pixels and by keys typed through the host's message loop, and read back
+// from the windows (their text, the screen's pixels, the focus, the radio buttons' checks); at 100 % and at 200 %.
+#include <cstdlib>
+#include <memory>
+#include <stdexcept>
+#include <utility>
+
+#include <gtest/gtest.h>
+
+#include "platform/application.h"
+#include "tests/conformance/inprocess.h"
+#include "tests/conformance/runner.h"
+#include "tests/win32/formwindow.h"
+
+namespace conformance {
+namespace {
+
+using plimsa_win32_test::FormWindow;
+
+WORD VirtualKeyOf(const std::string& name)
+{
+    static const std::pair<const char*, WORD> named[] = {
+        {"Tab", VK_TAB}, {"Left", VK_LEFT},   {"Right", VK_RIGHT}, {"Up", VK_UP},
+        {"Down", VK_DOWN}, {"Space", VK_SPACE}, {"Enter", VK_RETURN},
+    };
+    for (const auto& [key, vk] : named)
+        if (name == key)
+            return vk;
+    // Letters and digits: the key's code is its upper-case character.
+    if (name.size() == 1 && name[0] >= 'a' && name[0] <= 'z')
+        return static_cast<WORD>(name[0] - 'a' + 'A');
+    if (name.size() == 1 && name[0] >= '0' && name[0] <= '9')
+        return static_cast<WORD>(name[0]);
+    throw std::invalid_argument("no key called " + name);
+}
+
+std::vector<WORD> HeldKeys(plat::TShiftState shift)
+{
+    std::vector<WORD> held;
+    if (shift & plat::ssShift)
+        held.push_back(VK_SHIFT);
+    if (shift & plat::ssCtrl)
+        held.push_back(VK_CONTROL);
+    if (shift & plat::ssAlt)
+        held.push_back(VK_MENU);
+    return held;
+}
+
+// The messages of a button's press, its release and the second press of a double-click, and the key it holds down.
+struct MouseMessages {
+    UINT Down, Up, Double;
+    WPARAM Held;
+};
+
+MouseMessages MessagesOf(plat::TMouseButton button)
+{
+    switch (button) {
+    case plat::TMouseButton::mbRight:
+        return {WM_RBUTTONDOWN, WM_RBUTTONUP, WM_RBUTTONDBLCLK, MK_RBUTTON};
+    case plat::TMouseButton::mbMiddle:
+        return {WM_MBUTTONDOWN, WM_MBUTTONUP, WM_MBUTTONDBLCLK, MK_MBUTTON};
+    default:
+        return {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, MK_LBUTTON};
+    }
+}
+
+class Win32Driver : public InProcessDriver {
+public:
+    // The window at the monitor's resolution dpi: moved there as onto a monitor of that resolution, when it opened
+    // at another.
+    explicit Win32Driver(UINT dpi)
+    {
+        plat::TApplication::SetErrorReport(
+            [this](const std::string& caption, const std::string& message) { errors_.push_back({caption, message}); });
+        if (dpi != window_.Host().Dpi()) {
+            RECT frame{};
+            GetWindowRect(window_.Host().FormWindow(), &frame);
+            SendMessageW(window_.Host().FormWindow(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
+                         reinterpret_cast<LPARAM>(&frame));
+            window_.Pump();
+        }
+    }
+    ~Win32Driver() override { plat::TApplication::SetErrorReport(nullptr); }
+
+    std::string BackEnd() const override { return "win32"; }
+
+    void Press(int x, int y, plat::TMouseButton button) override
+    {
+        const MouseMessages m = MessagesOf(button);
+        OnImage(m.Down, m.Held, x, y);
+        OnImage(m.Up, 0, x, y);
+    }
+    void DoubleClick(int x, int y, plat::TMouseButton button) override
+    {
+        // Windows turns the second press in quick succession into the double-click message.
+        const MouseMessages m = MessagesOf(button);
+        OnImage(m.Down, m.Held, x, y);
+        OnImage(m.Up, 0, x, y);
+        OnImage(m.Double, m.Held, x, y);
+        OnImage(m.Up, 0, x, y);
+    }
+    void Key(const KeyStroke& key) override { window_.Type(HeldKeys(key.Shift), VirtualKeyOf(key.Name)); }
+    void Click(const std::string& button) override { ClickOn(window_.Window(Find(button))); }
+    void Choose(const std::string& group, int item) override
+    {
+        HWND itemWindow = window_.Host().ItemWindow(*Find(group), item);
+        if (!itemWindow)
+            throw std::invalid_argument(group + " has no item " + std::to_string(item));
+        ClickOn(itemWindow);
+    }
+    void Resize(int width, int height) override
+    {
+        // The frame around the client area as the window has it now.
+        HWND form = window_.Host().FormWindow();
+        RECT frame{};
+        RECT client{};
+        GetWindowRect(form, &frame);
+        GetClientRect(form, &client);
+        SetWindowPos(form, nullptr, 0, 0, Device(width) + (frame.right - frame.left) - client.right,
+                     Device(height) + (frame.bottom - frame.top) - client.bottom, SWP_NOMOVE | SWP_NOZORDER);
+        window_.Pump();
+    }
+
+    std::string Caption(const std::string& control) override
+    {
+        return plat::win32::Utf8(plimsa_win32_test::Text(window_.Window(Find(control))));
+    }
+    plat::TColor Color(const std::string& label) override
+    {
+        // A corner of the fill, away from the caption against the right edge.
+        return plimsa_win32_test::ScreenPixel(window_.Window(Find(label)), 2, 2);
+    }
+    std::string Focus() override
+    {
+        HWND focus = GetFocus();
+        for (const auto& control : window_.Form().AllControls()) {
+            if (focus && window_.Window(control.get()) == focus)
+                return control->Name();
+            for (int i = 0; HWND item = window_.Host().ItemWindow(*control, i); ++i)
+                if (item == focus)
+                    return control->Name();
+        }
+        return "none";
+    }
+    int Checked(const std::string& group) override
+    {
+        const plat::TControl* control = Find(group);
+        for (int i = 0; HWND item = window_.Host().ItemWindow(*control, i); ++i)
+            if (SendMessageW(item, BM_GETCHECK, 0, 0) == BST_CHECKED)
+                return i;
+        return -1;
+    }
+    std::vector<ErrorBox> Errors() override { return errors_; }
+    std::string Title() override { return plat::TApplication::Title(); }
+    bool Closed() override { return !IsWindow(window_.Host().FormWindow()); }
+
+private:
+    int Device(int logical) { return window_.Host().ToDevice(logical); }
+
+    void OnImage(UINT message, WPARAM held, int x, int y)
+    {
+        window_.Mouse(window_.Window(window_.Form().Image), message, held, Device(x), Device(y));
+    }
+
+    // A left click in the middle of a button's or a radio item's window: the window takes the focus on the press
+    // and reports the click to its parent on the release.
+    void ClickOn(HWND window)
+    {
+        RECT area{};
+        GetClientRect(window, &area);
+        window_.Mouse(window, WM_LBUTTONDOWN, MK_LBUTTON, area.right / 2, area.bottom / 2);
+        window_.Mouse(window, WM_LBUTTONUP, 0, area.right / 2, area.bottom / 2);
+    }
+
+    FormWindow window_{Seed};
+    std::vector<ErrorBox> errors_;
+};
+
+}  // namespace
+}  // namespace conformance
+
+// PLIMSA_WIN32_DPI: the monitor's resolution the cases run at (96 = 100 %, the default; 192 = 200 %).
+int main(int argc, char** argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+    const char* dpiSetting = std::getenv("PLIMSA_WIN32_DPI");
+    const UINT dpi = dpiSetting ? static_cast<UINT>(std::stoi(dpiSetting)) : 96;
+    conformance::RegisterCases("win32", [dpi] { return std::make_unique<conformance::Win32Driver>(dpi); });
+    return RUN_ALL_TESTS();
+}
