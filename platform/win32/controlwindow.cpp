@@ -138,8 +138,8 @@ LRESULT ControlWindow::MouseDown(UINT message, WPARAM wParam, LPARAM lParam)
             return {TMouseButton::mbLeft, 1};
         }
     }();
-    const int x = host_.ToLogical(static_cast<short>(LOWORD(lParam)));
-    const int y = host_.ToLogical(static_cast<short>(HIWORD(lParam)));
+    const int x = host_.PixelAt(static_cast<short>(LOWORD(lParam)));
+    const int y = host_.PixelAt(static_cast<short>(HIWORD(lParam)));
     host_.form_->MouseDown(static_cast<TImage&>(control_), button, MouseShift(wParam), x, y, clicks);
     return 0;
 }

@@ -79,6 +79,19 @@ ControlWindow* Win32Host::ControlAt(HWND window) const
     return nullptr;
 }
 
+int Win32Host::PixelAt(int device) const
+{
+    // A first guess rounded down, then the one or two steps the rounding of ToDevice can put it off by.
+    const int dpi = static_cast<int>(dpi_);
+    const int scaled = device * 96;
+    int logical = scaled / dpi - (scaled % dpi < 0 ? 1 : 0);
+    while (ToDevice(logical + 1) <= device)
+        ++logical;
+    while (ToDevice(logical) > device)
+        --logical;
+    return logical;
+}
+
 void Win32Host::ClientSizeChanged() { ApplyClientSize(); }
 
 void Win32Host::ApplyClientSize()

@@ -42,9 +42,15 @@ public:
     GdiCanvas& ImageCanvas() const { return *canvas_; }
     UINT Dpi() const { return dpi_; }
 
-    // Logical pixels (96 dpi, the design's) to device pixels at the current resolution, and back.
+    // Logical pixels (96 dpi, the design's) to device pixels at the current resolution, and back: a length, rounded
+    // to the nearest.
     int ToDevice(int logical) const { return MulDiv(logical, static_cast<int>(dpi_), 96); }
     int ToLogical(int device) const { return MulDiv(device, 96, static_cast<int>(dpi_)); }
+    // The logical pixel whose device pixels hold this one: the last logical pixel that ToDevice places at or before
+    // it. The exact inverse of the drawing, which puts logical pixel l at device pixels ToDevice(l) up to
+    // ToDevice(l + 1) - 1; rounding the other way would give a press on a cell's last device column at 200 % to the
+    // next cell.
+    int PixelAt(int device) const;
 
     // TFormPeer
     void ClientSizeChanged() override;

@@ -1,4 +1,8 @@
 // The layout at the monitor's resolution: the design's fonts made for it, and the move to a new one.
+#include <map>
+#include <string>
+#include <utility>
+
 #include "platform/win32/controlwindow.h"
 #include "platform/win32/fonts.h"
 #include "platform/win32/host.h"
@@ -24,17 +28,24 @@ void Win32Host::DropFonts()
 void Win32Host::ChangeDpi(UINT dpi, const RECT& suggested)
 {
     // The layout at the new resolution, as the design at 96 dpi scales: fonts made again, every control moved,
-    // the board's bitmap carried over at the new scale, and the window where the system suggests, at the size
-    // that gives the form's client area.
+    // the board's bitmap carried over at the new scale. The old fonts are deleted only once every control holds
+    // its new one: a control never paints with a font that is gone.
     dpi_ = dpi;
-    DropFonts();
+    const std::map<std::pair<std::string, int>, HFONT> old = std::exchange(fonts_, {});
     for (const auto& control : controls_) {
         control->ApplyFont();
         control->BoundsChanged();
     }
+    for (const auto& [key, font] : old)
+        DeleteObject(font);
     if (canvas_)
         canvas_->Rescale();
-    SetWindowPos(formWindow_, nullptr, suggested.left, suggested.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // The window takes the rectangle the system suggests, which frames it for the new resolution; only then is its
+    // frame measured to give the form's client area. The form keeps its own client size meanwhile.
+    applyingSize_ = true;
+    SetWindowPos(formWindow_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    applyingSize_ = false;
     ApplyClientSize();
 }
 

@@ -7,8 +7,10 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
+#include "tests/support/boardtext.h"
 #include "tests/win32/formwindow.h"
 
 namespace {
@@ -262,6 +264,46 @@ TEST_F(Win32Window, LayoutAndBoardFollowTheMonitorsResolution)
     Mouse(WM_LBUTTONDOWN, MK_LBUTTON, 40 * cell->X + 20, 44 * cell->Y + 22);
     EXPECT_EQ(Game().Selection.SelColumn, cell->X);
     EXPECT_EQ(Game().Selection.SelRow, cell->Y);
+}
+
+// At every resolution a press anywhere inside a cell selects that cell: each corner device pixel of a cell, as the
+// board is drawn there, maps back to it. Every cell is a lone one, so that a press selects exactly the cell pressed.
+TEST(Win32Presses, EveryCornerOfACellSelectsItAtEveryResolution)
+{
+    for (const UINT dpi : {96u, 120u, 144u, 168u, 192u, 240u, 288u, 384u}) {
+        SCOPED_TRACE(testing::Message() << dpi << " dpi");
+        plimsa_win32_test::FormWindow window(20261215u);
+        RECT frame{};
+        GetWindowRect(window.Host().FormWindow(), &frame);
+        SendMessageW(window.Host().FormWindow(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
+                     reinterpret_cast<LPARAM>(&frame));
+        window.Pump();
+        game::GameBoard& game = window.Form().Game();
+        const game::GameSettings& s = game.GameSettings;
+        std::vector<std::string> rows;
+        for (int y = s.RowFirst; y <= s.RowLast; ++y) {
+            rows.emplace_back();
+            for (int x = s.ColFirst; x <= s.ColLast; ++x)
+                rows.back() += (x + y) % 2 ? '1' : '2';
+        }
+        plimsa_test::LoadActiveRect(game, rows);
+        game.DrawBoard();
+
+        HWND image = window.Window(window.Form().Image);
+        const auto device = [dpi](int logical) { return MulDiv(logical, static_cast<int>(dpi), 96); };
+        const auto press = [&](int x, int y) { window.Mouse(image, WM_LBUTTONDOWN, MK_LBUTTON, x, y); };
+        const Cell cells[] = {{s.ColFirst, s.RowFirst}, {s.ColLast, s.RowLast}, {9, 7}, {10, 8}, {13, 11}};
+        for (const Cell& c : cells) {
+            const int left = device(20 * c.X), right = device(20 * c.X + 20) - 1;
+            const int top = device(22 * c.Y), bottom = device(22 * c.Y + 22) - 1;
+            for (const auto& [x, y] : {std::pair{left, top}, {right, top}, {left, bottom}, {right, bottom}}) {
+                press(device(20 * s.ColFirst + 30), device(22 * s.RowFirst + 11));  // another cell first
+                press(x, y);
+                EXPECT_EQ(game.Selection.SelColumn, c.X) << "device pixel " << x << ", " << y;
+                EXPECT_EQ(game.Selection.SelRow, c.Y) << "device pixel " << x << ", " << y;
+            }
+        }
+    }
 }
 
 }  // namespace
