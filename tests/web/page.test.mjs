@@ -14,7 +14,8 @@ const PageFiles = ['/', '/plimsa.css', '/plimsa.js', '/plimsa.wasm', '/fonts/pli
 
 const session = pageSession('PLIMSA_PAGE');
 
-for (const scale of [1, 2]) {
+// Phones have ratios of 2.5 to 3.5, a desktop zoomed in 4; the bitmap grows with the square of the ratio.
+for (const scale of [1, 2, 2.5, 3, 4]) {
   test(`opens at ${scale}x with the window and the first 中 board`, async () => {
     const page = await session.open(scale);
     assert.equal(await page.title(), Caption);
