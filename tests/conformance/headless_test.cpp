@@ -70,7 +70,6 @@ private:
 
 int main(int argc, char** argv)
 {
-    testing::InitGoogleTest(&argc, argv);
-    conformance::RegisterCases("headless", [] { return std::make_unique<conformance::HeadlessDriver>(); });
-    return RUN_ALL_TESTS();
+    return conformance::RunTable(argc, argv, "headless",
+                                 [] { return std::make_unique<conformance::HeadlessDriver>(); });
 }

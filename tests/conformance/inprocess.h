@@ -5,6 +5,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "tests/conformance/clickcount.h"
 #include "tests/conformance/driver.h"
 #include "tests/support/boardtext.h"
 #include "ui/PlimsaU.h"
@@ -16,19 +17,7 @@ constexpr std::uint64_t Seed = 20261215;
 
 class InProcessDriver : public Driver {
 public:
-    // Counts each button's clicks where they arrive: at its handler, which runs on as before.
-    void Start() override
-    {
-        for (const auto& control : FormPlimsa->AllControls()) {
-            if (control->Kind() != plat::TControlKind::Button)
-                continue;
-            auto& button = static_cast<plat::TButton&>(*control);
-            button.OnClick = [this, name = button.Name(), handler = button.OnClick](plat::TObject* sender) {
-                ++clicks_[name];
-                handler(sender);
-            };
-        }
-    }
+    void Start() override { CountClicks(*FormPlimsa, clicks_); }
     int Clicks(const std::string& button) override { return clicks_[Find<plat::TButton>(button)->Name()]; }
 
     void LoadRect(const std::vector<std::string>& rows) override

@@ -229,4 +229,11 @@ void RegisterCases(const std::string& backEnd, std::function<std::unique_ptr<Dri
     }
 }
 
+int RunTable(int argc, char** argv, const std::string& backEnd, std::function<std::unique_ptr<Driver>()> makeDriver)
+{
+    testing::InitGoogleTest(&argc, argv);
+    RegisterCases(backEnd, std::move(makeDriver));
+    return RUN_ALL_TESTS();
+}
+
 }  // namespace conformance

@@ -16,4 +16,7 @@ void RunCase(const Case& c, Driver& driver);
 // A case the table marks as not drivable on this back end is reported as skipped, with the table's reason.
 void RegisterCases(const std::string& backEnd, std::function<std::unique_ptr<Driver>()> makeDriver);
 
+// The main() of a back end's table program: GoogleTest initialised, the cases registered, all run.
+int RunTable(int argc, char** argv, const std::string& backEnd, std::function<std::unique_ptr<Driver>()> makeDriver);
+
 }  // namespace conformance

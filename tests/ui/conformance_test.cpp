@@ -136,7 +136,5 @@ private:
 
 int main(int argc, char** argv)
 {
-    testing::InitGoogleTest(&argc, argv);
-    conformance::RegisterCases("qt", [] { return std::make_unique<uitest::QtDriver>(); });
-    return RUN_ALL_TESTS();
+    return conformance::RunTable(argc, argv, "qt", [] { return std::make_unique<uitest::QtDriver>(); });
 }

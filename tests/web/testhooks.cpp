@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/web/webhost.h"
+#include "tests/conformance/clickcount.h"
 #include "tests/support/boardtext.h"
 #include "ui/PlimsaU.h"
 
@@ -78,20 +79,8 @@ namespace {
 std::map<std::string, int> clicks;
 }
 
-// From now on each button counts how often its click handler runs, where the clicks arrive; the handler runs on as
-// before.
-EMSCRIPTEN_KEEPALIVE void plimsa_web_test_count_clicks()
-{
-    for (const auto& control : FormPlimsa->AllControls()) {
-        if (control->Kind() != plat::TControlKind::Button)
-            continue;
-        auto& button = static_cast<plat::TButton&>(*control);
-        button.OnClick = [name = button.Name(), handler = button.OnClick](plat::TObject* sender) {
-            ++clicks[name];
-            handler(sender);
-        };
-    }
-}
+// From now on each button counts how often its click handler runs.
+EMSCRIPTEN_KEEPALIVE void plimsa_web_test_count_clicks() { conformance::CountClicks(*FormPlimsa, clicks); }
 
 // How many times the named button's click handler has run since plimsa_web_test_count_clicks.
 EMSCRIPTEN_KEEPALIVE int plimsa_web_test_clicks(const char* name) { return clicks[name]; }

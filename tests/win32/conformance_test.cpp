@@ -183,9 +183,8 @@ private:
 // PLIMSA_WIN32_DPI: the monitor's resolution the cases run at (96 = 100 %, the default; 192 = 200 %).
 int main(int argc, char** argv)
 {
-    testing::InitGoogleTest(&argc, argv);
     const char* dpiSetting = std::getenv("PLIMSA_WIN32_DPI");
     const UINT dpi = dpiSetting ? static_cast<UINT>(std::stoi(dpiSetting)) : 96;
-    conformance::RegisterCases("win32", [dpi] { return std::make_unique<conformance::Win32Driver>(dpi); });
-    return RUN_ALL_TESTS();
+    return conformance::RunTable(argc, argv, "win32",
+                                 [dpi] { return std::make_unique<conformance::Win32Driver>(dpi); });
 }
