@@ -1,5 +1,7 @@
 // Benchmarks of the game board drawing into the real QImage canvas: a full redraw, selecting and taking a 300-cell
-// group, switching between two large groups, and whole games played to the end.
+// group, switching between two large groups, and whole games played to the end. Each runs at device pixel ratios 1,
+// 2 and 3 (the argument), as on screens of those densities: the bitmap and the text boxes hold ratio squared times
+// the pixels.
 #include <cstdint>
 
 #include <QGuiApplication>
@@ -31,7 +33,9 @@ QString MarkCharacters()
 // A game on the large board, drawing into a canvas set up like the window's board image: its size, its characters
 // and its font.
 struct LargeGame {
-    explicit LargeGame(int markIndex, std::uint64_t seed = 1) : random(seed)
+    explicit LargeGame(int markIndex, qreal ratio = 1, std::uint64_t seed = 1)
+        : canvas([] { return QSize(game::GridPixelWidth, game::GridPixelHeight); }, [ratio] { return ratio; }),
+          random(seed)
     {
         canvas.SetRepertoire(MarkCharacters());
         canvas.SetFont({"明朝", 22, true});
@@ -51,26 +55,26 @@ struct LargeGame {
     }
 
 
-    plat::qt::QtCanvas canvas{[] { return QSize(game::GridPixelWidth, game::GridPixelHeight); }};
+    plat::qt::QtCanvas canvas;
     plat::RandomSource random;
     game::GameBoard game{canvas, random};
 };
 
 void BM_DrawBoardLarge(benchmark::State& state)
 {
-    LargeGame g(SixMarks);
+    LargeGame g(SixMarks, static_cast<qreal>(state.range(0)));
     for (auto _ : state) {
         g.game.DrawBoard();
         benchmark::DoNotOptimize(g.canvas.Image().constBits());
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_DrawBoardLarge)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawBoardLarge)->ArgName("ratio")->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMicrosecond);
 
 // A press on a board of one mark: the press rule selects all 300 cells and draws each on white.
 void BM_Select300(benchmark::State& state)
 {
-    LargeGame g(SixMarks);
+    LargeGame g(SixMarks, static_cast<qreal>(state.range(0)));
     g.FillOneMark();
     for (auto _ : state) {
         state.PauseTiming();
@@ -81,12 +85,12 @@ void BM_Select300(benchmark::State& state)
     }
     state.counters["cells"] = static_cast<int>(g.game.Selection.SelCount);
 }
-BENCHMARK(BM_Select300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Select300)->ArgName("ratio")->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMicrosecond);
 
 // The take of the selected 300-cell group: sort, drop, close 20 columns, redraw the board, add the price.
 void BM_Take300(benchmark::State& state)
 {
-    LargeGame g(SixMarks);
+    LargeGame g(SixMarks, static_cast<qreal>(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();
         g.FillOneMark();
@@ -97,13 +101,13 @@ void BM_Take300(benchmark::State& state)
         benchmark::DoNotOptimize(g.canvas.Image().constBits());
     }
 }
-BENCHMARK(BM_Take300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Take300)->ArgName("ratio")->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMicrosecond);
 
 // Presses that alternate between the left and right halves of the board, two groups of 150 cells: each press gives
 // one group up on grey and selects the other on white.
 void BM_SwitchGroups150(benchmark::State& state)
 {
-    LargeGame g(SixMarks);
+    LargeGame g(SixMarks, static_cast<qreal>(state.range(0)));
     for (int x = 1; x <= 20; ++x)
         for (int y = 1; y <= 15; ++y)
             g.game.Board(x, y) = x <= 10 ? 1 : 2;
@@ -115,13 +119,13 @@ void BM_SwitchGroups150(benchmark::State& state)
         benchmark::DoNotOptimize(g.canvas.Image().constBits());
     }
 }
-BENCHMARK(BM_SwitchGroups150)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SwitchGroups150)->ArgName("ratio")->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMicrosecond);
 
 // Whole games on the large board with six marks: deal and draw, then press the first cell that has a neighbour of
 // its mark and take its group, until no group of two is left. The same sixteen deals come round in every run.
 void BM_WholeGameLarge6(benchmark::State& state)
 {
-    LargeGame g(SixMarks);
+    LargeGame g(SixMarks, static_cast<qreal>(state.range(0)));
     std::uint64_t round = 0;
     std::int64_t takes = 0;
     for (auto _ : state) {
@@ -141,7 +145,7 @@ void BM_WholeGameLarge6(benchmark::State& state)
     }
     state.counters["takes"] = benchmark::Counter(static_cast<double>(takes), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_WholeGameLarge6)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeGameLarge6)->ArgName("ratio")->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

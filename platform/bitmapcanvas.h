@@ -1,13 +1,18 @@
 // A canvas over a bitmap made at its image control's size at the canvas's first use. The bitmap keeps that size
 // when the control is resized later: the board is drawn for the control's first size, and the bitmap is what the
 // control shows, clipped or padded, from then on. Every back end's canvas keeps this rule through this class.
+//
+// The canvas also logs what it draws, so that when the screen's pixel density changes the back end can have the
+// picture drawn again at the new resolution (Redraw), not scaled.
 #pragma once
 
 #include <functional>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 #include "platform/canvas.h"
+#include "platform/drawinglog.h"
 
 namespace plat {
 
@@ -16,6 +21,50 @@ template <typename Picture>
 class BitmapCanvas : public TCanvas {
 public:
     TSize ControlSize() const final { return controlSize_(); }
+
+    void TextOut(int x, int y, std::string_view text) final
+    {
+        Use();
+        log_.Text(x, y, text, Font(), BrushColor());
+        WriteText(x, y, text);
+    }
+
+    void Rectangle(int left, int top, int right, int bottom) final
+    {
+        Use();
+        if (right <= left || bottom <= top)
+            return;
+        log_.Rectangle(left, top, right, bottom, BrushColor(), size_);
+        FillRectangle(left, top, right, bottom);
+    }
+
+    // The screen's pixel density has changed: the bitmap is made again, at the same logical size and the density
+    // the back end reads now, and what it showed is drawn into it again. Nothing happens before the first use.
+    void Redraw()
+    {
+        if (!bitmap_)
+            return;
+        bitmap_.emplace(make_(size_));
+        const TColor brush = BrushColor();
+        const TFontSpec font = Font();
+        // Setting the font again has every back end look it up at the new resolution and forget the text boxes it
+        // drew at the old one.
+        SetFont(font);
+        log_.Replay([this](const DrawingLog::Step& step, const TFontSpec& stepFont) {
+            if (!SameFace(stepFont, Font()))
+                SetFont(stepFont);
+            SetFontColor(stepFont.Color);
+            SetBrushColor(step.Brush);
+            if (step.What == DrawingLog::Step::Kind::Text)
+                WriteText(step.Left, step.Top, step.Text);
+            else
+                FillRectangle(step.Left, step.Top, step.Right, step.Bottom);
+        });
+        if (!SameFace(font, Font()))
+            SetFont(font);
+        SetFontColor(font.Color);
+        SetBrushColor(brush);
+    }
 
     // Asking for the bitmap's size is a use, as drawing is.
     TSize BitmapSize() const final
@@ -36,6 +85,10 @@ protected:
     Picture& Bitmap() { return Made(); }
     const Picture& Bitmap() const { return Made(); }
 
+    // The drawing itself, into the bitmap made by now; a rectangle is never empty.
+    virtual void WriteText(int x, int y, std::string_view text) = 0;
+    virtual void FillRectangle(int left, int top, int right, int bottom) = 0;
+
     // A use of the canvas that draws nothing into the bitmap, such as setting the font.
     void Use() const { Made(); }
 
@@ -43,6 +96,11 @@ protected:
     Picture* BitmapIfMade() { return bitmap_ ? &*bitmap_ : nullptr; }
 
 private:
+    static bool SameFace(const TFontSpec& a, const TFontSpec& b)
+    {
+        return a.Name == b.Name && a.Height == b.Height && a.FixedPitch == b.FixedPitch;
+    }
+
     Picture& Made() const
     {
         if (!bitmap_) {
@@ -56,6 +114,7 @@ private:
     std::function<Picture(TSize)> make_;
     mutable TSize size_;
     mutable std::optional<Picture> bitmap_;
+    DrawingLog log_;
 };
 
 }  // namespace plat

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <algorithm>
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -77,12 +78,13 @@ struct PixelTile {
 };
 
 // Copies the tile into the bitmap with its top-left corner at pixel (left, top), clipped to the bitmap like drawing
-// into it. Returns the part of the bitmap written, empty if none.
+// into it, and to `within` where given. Returns the part of the bitmap written, empty if none.
 inline PixelBox CopyTile(const PixelRows<const std::uint32_t>& tile, const PixelRows<std::uint32_t>& bitmap, int left,
-                         int top)
+                         int top, const PixelBox& within = {INT_MIN, INT_MIN, INT_MAX, INT_MAX})
 {
-    const PixelBox box{std::max(left, 0), std::max(top, 0), std::min(left + tile.Width, bitmap.Width),
-                       std::min(top + tile.Height, bitmap.Height)};
+    const PixelBox box{std::max({left, within.Left, 0}), std::max({top, within.Top, 0}),
+                       std::min({left + tile.Width, within.Right, bitmap.Width}),
+                       std::min({top + tile.Height, within.Bottom, bitmap.Height})};
     if (box.Empty())
         return {};
     const std::size_t bytes = static_cast<std::size_t>(box.Right - box.Left) * sizeof(std::uint32_t);

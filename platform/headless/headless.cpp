@@ -27,16 +27,14 @@ void HeadlessCanvas::SetFont(const TFontSpec& font)
     TCanvas::SetFont(font);
 }
 
-void HeadlessCanvas::TextOut(int x, int y, std::string_view text)
+void HeadlessCanvas::WriteText(int x, int y, std::string_view text)
 {
-    Use();
     if (Recording)
         Calls.push_back({CanvasCall::Kind::Text, x, y, 0, 0, std::string(text), BrushColor(), Font().Color});
 }
 
-void HeadlessCanvas::Rectangle(int left, int top, int right, int bottom)
+void HeadlessCanvas::FillRectangle(int left, int top, int right, int bottom)
 {
-    Use();
     if (Recording)
         Calls.push_back({CanvasCall::Kind::Rectangle, left, top, right, bottom, {}, BrushColor(), Font().Color});
 }

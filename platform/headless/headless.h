@@ -45,8 +45,10 @@ public:
     std::vector<CanvasCall> Texts() const;
 
     void SetFont(const TFontSpec& font) override;
-    void TextOut(int x, int y, std::string_view text) override;
-    void Rectangle(int left, int top, int right, int bottom) override;
+
+protected:
+    void WriteText(int x, int y, std::string_view text) override;
+    void FillRectangle(int left, int top, int right, int bottom) override;
 };
 
 // What the error report was asked to show.

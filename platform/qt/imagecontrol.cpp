@@ -2,10 +2,13 @@
 #include "platform/qt/imagecontrol.h"
 
 #include <cmath>
+#include <functional>
 #include <optional>
+#include <utility>
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 
 #include "platform/qt/shiftstate.h"
 
@@ -28,13 +31,38 @@ std::optional<TMouseButton> ToMouseButton(Qt::MouseButton button)
     }
 }
 
+int ToDevice(int logical, qreal ratio) { return static_cast<int>(std::lround(logical * ratio)); }
+
+// The logical pixel whose device pixels, as the canvas draws it (from ToDevice(p) up to ToDevice(p + 1)), hold
+// device pixel d. Dividing d by the ratio is not enough at a fractional ratio: 110 / 1.1 comes out just below 100,
+// while the canvas draws logical pixel 100 from device pixel 110 on.
+int LogicalOf(int device, qreal ratio)
+{
+    int p = static_cast<int>(std::floor(device / ratio));
+    while (ToDevice(p + 1, ratio) <= device)
+        ++p;
+    while (ToDevice(p, ratio) > device)
+        --p;
+    return p;
+}
+
 // The pixel of the control under the event. Taken from the position in the window, not the widget's own: Qt rounds
 // that one to whole logical pixels, and on a screen of ratio 2 the last device pixel of a cell, at x.5, would
-// round into the next cell.
-QPoint PixelOf(const QWidget& control, const QMouseEvent& event)
+// round into the next cell. When the bitmap is at the screen's ratio, the press goes to the logical pixel whose
+// device pixels hold the one under the pointer, the exact inverse of the drawing; while it is not (it is about to
+// be drawn again), Qt scales it, and the logical position is what counts.
+QPoint PixelOf(const QWidget& control, const QMouseEvent& event, qreal bitmapRatio, qreal screenRatio)
 {
     const QPointF pos = event.scenePosition() - QPointF(control.mapTo(control.window(), QPoint(0, 0)));
-    return {static_cast<int>(std::floor(pos.x())), static_cast<int>(std::floor(pos.y()))};
+    if (bitmapRatio == 1 || bitmapRatio != screenRatio)
+        return {static_cast<int>(std::floor(pos.x())), static_cast<int>(std::floor(pos.y()))};
+    const qreal ratio = bitmapRatio;
+    // The screen's events come in whole device pixels, which Qt divides by the ratio: multiplied back and rounded
+    // they are those pixels again. Rounded, not cut down, so that a whole logical position, such as a synthetic
+    // event's, lands on the device pixel the canvas starts that logical pixel at, as ToDevice rounds it, and not on
+    // the one before, which at 1.25 may hold the logical pixel before.
+    const auto logical = [&](qreal at) { return LogicalOf(static_cast<int>(std::lround(at * ratio)), ratio); };
+    return {logical(pos.x()), logical(pos.y())};
 }
 
 }  // namespace
@@ -43,7 +71,7 @@ ImageControl::ImageControl(TForm& form, TImage& image, const QString& repertoire
     : QWidget(parent),
       form_(form),
       image_(image),
-      canvas_([this] { return size(); }, [this] { return devicePixelRatioF(); })
+      canvas_([this] { return size(); }, [this] { return ScreenRatio(); })
 {
     // The bitmap holds the whole picture, so nothing beneath needs painting first.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -51,8 +79,39 @@ ImageControl::ImageControl(TForm& form, TImage& image, const QString& repertoire
     canvas_.Changed = [this] { update(); };
 }
 
+bool ImageControl::event(QEvent* event)
+{
+    // The window has moved to another screen, whose ratio may differ, or (from Qt 6.6 on) the ratio has changed:
+    // the next paint draws the bitmap again if so.
+    if (event->type() == QEvent::ScreenChangeInternal)
+        update();
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    if (event->type() == QEvent::DevicePixelRatioChange)
+        update();
+#endif
+    return QWidget::event(event);
+}
+
+// The ratio of the screen the control is on, which QWidget::devicePixelRatioF reports too, but through an integer
+// metric, in steps of 1/65536: 1.1999969 for 1.2, at which the bitmap would not be copied one to one into the
+// window's backing store, made at 1.2.
+qreal ImageControl::ScreenRatio() const { return screen()->devicePixelRatio(); }
+
+void ImageControl::FollowTheRatio()
+{
+    if (canvas_.Image().devicePixelRatio() == ScreenRatio())
+        return;
+    // Redrawing reports every step it replays; the paint under way shows the result, so none of them asks for
+    // another.
+    const std::function<void()> changed = std::exchange(canvas_.Changed, nullptr);
+    canvas_.Redraw();
+    canvas_.Changed = changed;
+}
+
 void ImageControl::paintEvent(QPaintEvent*)
 {
+    // Checked here as well as on the screen change: a screen can change its ratio without the window moving.
+    FollowTheRatio();
     QPainter painter(this);
     const QImage& image = canvas_.Image();
     // Beyond the bitmap (the control has grown since the bitmap was made) the parent's colour shows.
@@ -60,9 +119,9 @@ void ImageControl::paintEvent(QPaintEvent*)
     const QRegion beyond = QRegion(rect()).subtracted(shown);
     for (const QRect& r : beyond)
         painter.fillRect(r, palette().window());
-    // The bitmap was made at the window's device pixel ratio, so this copies it pixel for pixel. Only should the
-    // window move to a screen of another ratio does Qt scale it, and then smoothly rather than dropping pixels.
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    // The bitmap is made, and made again, at the screen's device pixel ratio, which the window's backing store is
+    // made at too, so this copies it pixel for pixel. No smooth scaling: at a fractional ratio the bitmap's size
+    // over its ratio misses the logical size by a rounding error, and a smooth copy would blur every pixel for it.
     painter.drawImage(QPoint(0, 0), image);
 }
 
@@ -76,7 +135,7 @@ void ImageControl::Press(const QMouseEvent& event, int clicks)
     const std::optional<TMouseButton> button = ToMouseButton(event.button());
     if (!button)
         return;
-    const QPoint at = PixelOf(*this, event);
+    const QPoint at = PixelOf(*this, event, canvas_.Image().devicePixelRatio(), ScreenRatio());
     form_.MouseDown(image_, *button, ShiftStateOf(event.modifiers(), event.buttons()), at.x(), at.y(), clicks);
 }
 

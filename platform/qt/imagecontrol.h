@@ -20,12 +20,17 @@ public:
     QtCanvas& Canvas() { return canvas_; }
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     void Press(const QMouseEvent& event, int clicks);
+    // The device pixel ratio of the screen the control is on, which the bitmap is made at.
+    qreal ScreenRatio() const;
+    // The bitmap was made at another ratio than the screen's now: it is drawn again at the new one.
+    void FollowTheRatio();
 
     TForm& form_;
     TImage& image_;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include <QPainter>
 
@@ -25,12 +26,26 @@ QImage WhiteImage(TSize size, qreal ratio)
     return image;
 }
 
-// Copies src into dst with its top-left corner at device pixel (x, y), clipped to dst. Both are RGB32, whose rows
-// are whole 32-bit pixels with no gap between them.
-void Blit(QImage& dst, const QImage& src, int x, int y)
+int ToDeviceCeil(int logical, qreal ratio) { return static_cast<int>(std::ceil(logical * ratio)); }
+
+// Copies src into dst with its top-left corner at the top-left corner of box, cut to box and to dst. Both are
+// RGB32, whose rows are whole 32-bit pixels.
+void Blit(QImage& dst, const QImage& src, const QRect& box)
 {
-    CopyTile({reinterpret_cast<const std::uint32_t*>(src.constBits()), src.width(), src.height()},
-             {reinterpret_cast<std::uint32_t*>(dst.bits()), dst.width(), dst.height()}, x, y);
+    const QRect clipped = box & QRect(box.topLeft(), src.size()) & dst.rect();
+    if (clipped.isEmpty())
+        return;
+    const std::size_t bytes = static_cast<std::size_t>(clipped.width()) * sizeof(QRgb);
+    // The rows through one pointer each: scanLine() checks whether to detach on every call, which at three times
+    // the density is some twenty thousand calls for a board.
+    uchar* to = dst.bits() + clipped.top() * dst.bytesPerLine() + clipped.left() * sizeof(QRgb);
+    const uchar* from = src.constBits() + (clipped.top() - box.top()) * src.bytesPerLine() +
+                        (clipped.left() - box.left()) * sizeof(QRgb);
+    for (int row = clipped.top(); row <= clipped.bottom(); ++row) {
+        std::memcpy(to, from, bytes);
+        to += dst.bytesPerLine();
+        from += src.bytesPerLine();
+    }
 }
 
 // Fills a rectangle of device pixels of an RGB32 image, clipped to it.
@@ -39,9 +54,10 @@ void Fill(QImage& dst, const QRect& box, QRgb colour)
     const QRect clipped = box & dst.rect();
     if (clipped.isEmpty())
         return;
-    for (int row = clipped.top(); row <= clipped.bottom(); ++row) {
-        auto* line = reinterpret_cast<QRgb*>(dst.scanLine(row));
-        std::fill(line + clipped.left(), line + clipped.right() + 1, colour);
+    uchar* line = dst.bits() + clipped.top() * dst.bytesPerLine();
+    for (int row = clipped.top(); row <= clipped.bottom(); ++row, line += dst.bytesPerLine()) {
+        auto* pixels = reinterpret_cast<QRgb*>(line);
+        std::fill(pixels + clipped.left(), pixels + clipped.right() + 1, colour);
     }
 }
 
@@ -157,17 +173,17 @@ QtCanvas::Line QtCanvas::LayOut(const QString& text) const
     return line;
 }
 
-const QImage& QtCanvas::Tile(std::string_view text)
+const QtCanvas::Box& QtCanvas::Tile(std::string_view text)
 {
     return tiles_.FindOrDraw(text, Font().Color, BrushColor(), [&] { return DrawTile(text); });
 }
 
-QImage QtCanvas::DrawTile(std::string_view text) const
+QtCanvas::Box QtCanvas::DrawTile(std::string_view text) const
 {
     const qreal ratio = Bitmap().devicePixelRatio();
     const TextFont& font = Text();
     const Line line = LayOut(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-    QImage tile(ToDevice(line.Width, ratio), ToDevice(font.BoxHeight, ratio), QImage::Format_RGB32);
+    QImage tile(ToDeviceCeil(line.Width, ratio), ToDeviceCeil(font.BoxHeight, ratio), QImage::Format_RGB32);
     tile.setDevicePixelRatio(ratio);
     tile.fill(ToQColor(BrushColor()));
     {
@@ -177,21 +193,22 @@ QImage QtCanvas::DrawTile(std::string_view text) const
         for (const Line::Piece& piece : line.Pieces)
             painter.drawText(QPoint(piece.Left, font.Baseline), piece.Text);
     }
-    return tile;
+    return {tile, line.Width, font.BoxHeight};
 }
 
-void QtCanvas::TextOut(int x, int y, std::string_view text)
+void QtCanvas::WriteText(int x, int y, std::string_view text)
 {
     QImage& bitmap = Bitmap();
     const qreal ratio = bitmap.devicePixelRatio();
-    Blit(bitmap, Tile(text), ToDevice(x, ratio), ToDevice(y, ratio));
+    const Box& tile = Tile(text);
+    Blit(bitmap, tile.Pixels,
+         QRect(QPoint(ToDevice(x, ratio), ToDevice(y, ratio)),
+               QPoint(ToDevice(x + tile.Width, ratio) - 1, ToDevice(y + tile.Height, ratio) - 1)));
     Notify();
 }
 
-void QtCanvas::Rectangle(int left, int top, int right, int bottom)
+void QtCanvas::FillRectangle(int left, int top, int right, int bottom)
 {
-    if (right <= left || bottom <= top)
-        return;
     QImage& bitmap = Bitmap();
     // Worked out in device pixels, the same way as the text boxes' corners, so that fill, outline and text meet
     // exactly at any ratio; the one-pixel pen becomes as many device pixels as one logical pixel spans.

@@ -28,8 +28,6 @@ public:
     // The characters this canvas is going to write: the font comes from a family that holds them, sized so that
     // each fits its character cell. Set before or after the font; text written from then on follows it.
     void SetRepertoire(const QString& characters);
-    void TextOut(int x, int y, std::string_view text) override;
-    void Rectangle(int left, int top, int right, int bottom) override;
 
     // The bitmap, created on first use. Its device pixel ratio is the screen's; its logical size the control's.
     const QImage& Image() const;
@@ -38,6 +36,10 @@ public:
 
     // Called after every drawing operation, so that the control can schedule a repaint.
     std::function<void()> Changed;
+
+protected:
+    void WriteText(int x, int y, std::string_view text) override;
+    void FillRectangle(int left, int top, int right, int bottom) override;
 
 private:
     // The font as looked up, with the box it writes text into.
@@ -61,8 +63,17 @@ private:
         int Width = 0;
     };
 
-    const QImage& Tile(std::string_view text);
-    QImage DrawTile(std::string_view text) const;
+    // An opaque text box: its pixels, and its logical size. At a fractional ratio a box takes one device pixel
+    // more or less across or down depending on where it lands; the pixels cover the larger, and each copy is cut to
+    // the device pixels its logical box spans there, as a rectangle's are.
+    struct Box {
+        QImage Pixels;
+        int Width = 0;
+        int Height = 0;
+    };
+
+    const Box& Tile(std::string_view text);
+    Box DrawTile(std::string_view text) const;
     const TextFont& Text() const;
     TextFont LookUpFont() const;
     void ForgetFont();
@@ -75,7 +86,7 @@ private:
     mutable std::optional<TextFont> text_;
 
     // Opaque text boxes already drawn, at the bitmap's device pixel ratio.
-    TextTiles<QImage> tiles_;
+    TextTiles<Box> tiles_;
 };
 
 }  // namespace plat::qt

@@ -1,7 +1,8 @@
-// The GDI canvas: opaque text with ExtTextOut, a solid brush, Rectangle with the one-pixel black pen.
+// The GDI canvas: opaque text with ExtTextOut, a solid brush, Rectangle's box with a one-logical-pixel black outline.
 #include "platform/win32/gdicanvas.h"
 
 #include <algorithm>
+#include <climits>
 #include <utility>
 
 #include "platform/win32/fonts.h"
@@ -20,12 +21,17 @@ int Columns(std::wstring_view text)
     return columns;
 }
 
-struct Dib {
-    HBITMAP Bitmap = nullptr;
-    std::uint32_t* Bits = nullptr;
-};
+// Deletes a GDI object that no DC has selected, if there is one.
+template <typename Handle>
+void Delete(Handle& object)
+{
+    if (object)
+        DeleteObject(object);
+    object = nullptr;
+}
 
-// A 32-bit top-down DIB section, filled white.
+}  // namespace
+
 Dib MakeDib(HDC dc, SIZE size)
 {
     BITMAPINFO info{};
@@ -43,17 +49,6 @@ Dib MakeDib(HDC dc, SIZE size)
         std::fill_n(dib.Bits, static_cast<std::size_t>(size.cx) * static_cast<std::size_t>(size.cy), 0xFFFFFFu);
     return dib;
 }
-
-// Deletes a GDI object that no DC has selected, if there is one.
-template <typename Handle>
-void Delete(Handle& object)
-{
-    if (object)
-        DeleteObject(object);
-    object = nullptr;
-}
-
-}  // namespace
 
 DibSurface::DibSurface(TSize logical, UINT dpi) : Dpi(dpi)
 {
@@ -173,13 +168,19 @@ void GdiCanvas::SetFont(const TFontSpec& font)
         Use();
 }
 
-void GdiCanvas::TextOut(int x, int y, std::string_view text)
+void GdiCanvas::WriteText(int x, int y, std::string_view text)
 {
     DibSurface& surface = Bitmap();
     const PixelTile& tile =
         tiles_.FindOrDraw(text, Font().Color, BrushColor(), [&] { return DrawTile(Wide(text)); });
     GdiFlush();
-    CopyTile(tile.Rows(), {surface.Bits, surface.Size.cx, surface.Size.cy}, ToDevice(x), ToDevice(y));
+    // A positive font height is the character cell: the box ends where the cell below starts at this place. At 120
+    // dpi a cell 22 logical pixels high spans 27 or 28 device pixels by turns, and the box drawn at its full height
+    // would leave a row of its background in the cell below.
+    PixelBox within{INT_MIN, INT_MIN, INT_MAX, INT_MAX};
+    if (Font().Height > 0)
+        within.Bottom = ToDevice(y + Font().Height);
+    CopyTile(tile.Rows(), {surface.Bits, surface.Size.cx, surface.Size.cy}, ToDevice(x), ToDevice(y), within);
     if (Changed)
         Changed();
 }
@@ -212,20 +213,23 @@ PixelTile GdiCanvas::DrawTile(const std::wstring& text) const
     return tile;
 }
 
-void GdiCanvas::Rectangle(int left, int top, int right, int bottom)
+void GdiCanvas::FillRectangle(int left, int top, int right, int bottom)
 {
+    // Rectangle's picture: the box in the brush inside a black outline as wide as one logical pixel (at 100 % the
+    // default pen's one device pixel). The outline is four solid bands rather than a pen that wide: a wide pen's round
+    // joins leave the box's corner pixels unpainted from 250 % up.
     DibSurface& surface = Bitmap();
-    if (right <= left || bottom <= top)
-        return;
-    // The default pen is one device pixel wide; at a higher resolution the outline is as wide as one logical
-    // pixel, drawn inside the box like the default pen's.
+    const int l = ToDevice(left);
+    const int t = ToDevice(top);
+    const int r = ToDevice(right);
+    const int b = ToDevice(bottom);
     const int width = ToDevice(1);
-    HPEN wide = width > 1 ? CreatePen(PS_INSIDEFRAME, width, 0) : nullptr;
-    HGDIOBJ old = SelectObject(surface.Dc, wide ? static_cast<HGDIOBJ>(wide) : GetStockObject(BLACK_PEN));
-    ::Rectangle(surface.Dc, ToDevice(left), ToDevice(top), ToDevice(right), ToDevice(bottom));
-    SelectObject(surface.Dc, old);
-    if (wide)
-        DeleteObject(wide);
+    if (r - l > 2 * width && b - t > 2 * width)
+        PatBlt(surface.Dc, l + width, t + width, r - l - 2 * width, b - t - 2 * width, PATCOPY);
+    PatBlt(surface.Dc, l, t, r - l, std::min(width, b - t), BLACKNESS);
+    PatBlt(surface.Dc, l, std::max(b - width, t), r - l, std::min(width, b - t), BLACKNESS);
+    PatBlt(surface.Dc, l, t, std::min(width, r - l), b - t, BLACKNESS);
+    PatBlt(surface.Dc, std::max(r - width, l), t, std::min(width, r - l), b - t, BLACKNESS);
     if (Changed)
         Changed();
 }
@@ -246,22 +250,6 @@ TColor GdiCanvas::Pixel(int x, int y)
                                            static_cast<std::size_t>(x)];
     // The DIB holds 0x00RRGGBB; a colour is 0x00BBGGRR.
     return ((bgr >> 16) & 0xFF) | (bgr & 0xFF00) | ((bgr & 0xFF) << 16);
-}
-
-void GdiCanvas::Rescale()
-{
-    DibSurface* surface = BitmapIfMade();
-    if (!surface || !monitorDpi_ || monitorDpi_() == surface->Dpi)
-        return;
-    DibSurface scaled(BitmapSize(), monitorDpi_());
-    SetStretchBltMode(scaled.Dc, COLORONCOLOR);
-    StretchBlt(scaled.Dc, 0, 0, scaled.Size.cx, scaled.Size.cy, surface->Dc, 0, 0, surface->Size.cx,
-               surface->Size.cy, SRCCOPY);
-    // The old surface goes with its brush and font; the new one takes the canvas's, the font at its resolution.
-    *surface = std::move(scaled);
-    Prepare(*surface);
-    if (Changed)
-        Changed();
 }
 
 }  // namespace plat::win32

@@ -15,6 +15,13 @@
 
 namespace plat::win32 {
 
+// A 32-bit top-down DIB section, filled white; its bits are 0x00RRGGBB, top row first.
+struct Dib {
+    HBITMAP Bitmap = nullptr;
+    std::uint32_t* Bits = nullptr;
+};
+Dib MakeDib(HDC dc, SIZE size);
+
 // The canvas's bitmap: a 32-bit top-down DIB section at a resolution, white at first, selected into a memory DC of
 // its own, which writes text opaquely from its top-left corner with the brush and font selected into it.
 class DibSurface {
@@ -61,8 +68,6 @@ public:
 
     void SetBrushColor(TColor color) override;
     void SetFont(const TFontSpec& font) override;
-    void TextOut(int x, int y, std::string_view text) override;
-    void Rectangle(int left, int top, int right, int bottom) override;
 
     // The bitmap's memory DC and its size in device pixels, for painting; made at the first call if need be.
     HDC DC();
@@ -71,9 +76,10 @@ public:
     UINT Dpi();
     // A pixel of the bitmap at device coordinates, as a colour.
     TColor Pixel(int x, int y);
-    // The monitor's resolution changed: the picture so far is scaled into a bitmap at the new resolution, on which
-    // drawing goes on crisp.
-    void Rescale();
+
+protected:
+    void WriteText(int x, int y, std::string_view text) override;
+    void FillRectangle(int left, int top, int right, int bottom) override;
 
 private:
     DibSurface MakeSurface(TSize size);

@@ -28,7 +28,7 @@ void Win32Host::DropFonts()
 void Win32Host::ChangeDpi(UINT dpi, const RECT& suggested)
 {
     // The layout at the new resolution, as the design at 96 dpi scales: fonts made again, every control moved,
-    // the board's bitmap carried over at the new scale. The old fonts are deleted only once every control holds
+    // the board drawn again at the new resolution as it was. The old fonts are deleted only once every control holds
     // its new one: a control never paints with a font that is gone.
     dpi_ = dpi;
     const std::map<std::pair<std::string, int>, HFONT> old = std::exchange(fonts_, {});
@@ -39,7 +39,7 @@ void Win32Host::ChangeDpi(UINT dpi, const RECT& suggested)
     for (const auto& [key, font] : old)
         DeleteObject(font);
     if (canvas_)
-        canvas_->Rescale();
+        canvas_->Redraw();
     // The window takes the rectangle the system suggests, which frames it for the new resolution; only then is its
     // frame measured to give the form's client area. The form keeps its own client size meanwhile.
     applyingSize_ = true;

@@ -4,6 +4,7 @@
 # server runs it too, and the window's frame, which that manager adds, must be centred on the screen's work area.
 # Usage: window_in_x_server.sh path/to/plimsa [openbox]
 set -euo pipefail
+. "$(dirname "$0")/xserver.sh"
 game=${1:?usage: window_in_x_server.sh path/to/plimsa [openbox]}
 manager=${2:-}
 for tool in Xvfb xdotool xwininfo xprop $manager; do
@@ -22,16 +23,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# The server picks a free display itself and writes its number once it accepts clients.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || { cat "$work/xvfb.log"; echo "Xvfb did not start"; exit 1; }
-    sleep 0.1
-done
-[ -s "$work/display" ] || { echo "Xvfb gave no display"; exit 1; }
-export DISPLAY=":$(head -n1 "$work/display")"
+start_xvfb "$work" 1024x768
 
 # A window manager announces itself on the root window once it manages windows.
 if [ -n "$manager" ]; then

@@ -39,16 +39,8 @@ protected:
     // A cell whose group has at least two cells, and one with no neighbour of its mark.
     std::optional<Cell> FindCell(bool inGroup)
     {
-        const game::GameSettings& s = Game().GameSettings;
-        for (int x = s.ColFirst; x <= s.ColLast; ++x)
-            for (int y = s.RowFirst; y <= s.RowLast; ++y) {
-                const int mark = Game().Board(x, y);
-                const bool paired = mark != 0 && (Game().Board(x - 1, y) == mark || Game().Board(x + 1, y) == mark ||
-                                                  Game().Board(x, y - 1) == mark || Game().Board(x, y + 1) == mark);
-                if (mark != 0 && paired == inGroup)
-                    return Cell{x, y};
-            }
-        return std::nullopt;
+        const auto found = plimsa_win32_test::FindCell(Game(), inGroup);
+        return found ? std::optional<Cell>(Cell{found->Column, found->Row}) : std::nullopt;
     }
 
     plimsa_win32_test::FormWindow window_{20261215u};

@@ -3,12 +3,16 @@
 // loop. What the windows show is read back from them: their text and the pixels on the screen.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "game/gameboard.h"
 #include "platform/program.h"
+#include "platform/win32/gdicanvas.h"
 #include "platform/win32/host.h"
 #include "ui/PlimsaU.h"
 
@@ -53,6 +57,22 @@ public:
         Pump();
     }
 
+    // The monitor's resolution becomes dpi, as when the window is moved onto a monitor of that resolution: Windows
+    // sends WM_DPICHANGED with the window's rectangle scaled by the new resolution over the old, from its top-left
+    // corner.
+    void ChangeDpi(UINT dpi)
+    {
+        HWND form = Host().FormWindow();
+        RECT frame{};
+        GetWindowRect(form, &frame);
+        const int old = static_cast<int>(Host().Dpi());
+        const int now = static_cast<int>(dpi);
+        RECT suggested{frame.left, frame.top, frame.left + MulDiv(frame.right - frame.left, now, old),
+                       frame.top + MulDiv(frame.bottom - frame.top, now, old)};
+        SendMessageW(form, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+        Pump();
+    }
+
     // A key as the keyboard types it, held modifiers first.
     void Type(const std::vector<WORD>& held, WORD key)
     {
@@ -94,6 +114,80 @@ inline plat::TColor ScreenPixel(HWND window, int x, int y)
     const COLORREF pixel = GetPixel(dc, x, y);
     ReleaseDC(window, dc);
     return pixel;
+}
+
+// A cell of the active rectangle whose group has at least two cells (inGroup), or one with no neighbour of its mark.
+inline std::optional<game::CellPoint> FindCell(const game::GameBoard& game, bool inGroup)
+{
+    const game::GameSettings& s = game.GameSettings;
+    for (int x = s.ColFirst; x <= s.ColLast; ++x)
+        for (int y = s.RowFirst; y <= s.RowLast; ++y) {
+            const int mark = game.Board(x, y);
+            const bool paired = mark != 0 && (game.Board(x - 1, y) == mark || game.Board(x + 1, y) == mark ||
+                                              game.Board(x, y - 1) == mark || game.Board(x, y + 1) == mark);
+            if (mark != 0 && paired == inGroup)
+                return game::CellPoint{x, y};
+        }
+    return std::nullopt;
+}
+
+// Pixels read back as colours, top row first.
+struct Picture {
+    int Width = 0;
+    int Height = 0;
+    std::vector<plat::TColor> Pixels;
+
+    plat::TColor At(int x, int y) const
+    {
+        return Pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(Width) + static_cast<std::size_t>(x)];
+    }
+};
+
+// What a device context holds from its top-left corner, width by height, copied into a DIB of our own.
+inline Picture ReadPixels(HDC source, int width, int height)
+{
+    Picture picture{std::max(width, 0), std::max(height, 0), {}};
+    if (picture.Width == 0 || picture.Height == 0)
+        return picture;
+    HDC dc = CreateCompatibleDC(source);
+    const plat::win32::Dib dib = plat::win32::MakeDib(dc, {picture.Width, picture.Height});
+    HBITMAP bitmap = dib.Bitmap;
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    BitBlt(dc, 0, 0, picture.Width, picture.Height, source, 0, 0, SRCCOPY);
+    GdiFlush();
+    const std::uint32_t* rgb = dib.Bits;
+    picture.Pixels.resize(static_cast<std::size_t>(picture.Width) * static_cast<std::size_t>(picture.Height));
+    // The DIB holds 0x00RRGGBB; a colour is 0x00BBGGRR.
+    for (std::size_t i = 0; i < picture.Pixels.size(); ++i)
+        picture.Pixels[i] = ((rgb[i] >> 16) & 0xFF) | (rgb[i] & 0xFF00) | ((rgb[i] & 0xFF) << 16);
+    SelectObject(dc, old);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    return picture;
+}
+
+// The whole bitmap of a GDI canvas.
+inline Picture ReadBitmap(plat::win32::GdiCanvas& canvas)
+{
+    const SIZE size = canvas.DeviceSize();
+    return ReadPixels(canvas.DC(), size.cx, size.cy);
+}
+
+// What the window shows, once it has painted: its client area as far as it lies on the screen (the part beyond the
+// screen's edge shows nothing to read).
+inline Picture ReadShown(HWND window)
+{
+    UpdateWindow(window);
+    RECT client{};
+    GetClientRect(window, &client);
+    POINT origin{0, 0};
+    ClientToScreen(window, &origin);
+    const int width = std::min<int>(client.right, GetSystemMetrics(SM_CXSCREEN) - origin.x);
+    const int height = std::min<int>(client.bottom, GetSystemMetrics(SM_CYSCREEN) - origin.y);
+    HDC dc = GetDC(window);
+    Picture picture = ReadPixels(dc, width, height);
+    ReleaseDC(window, dc);
+    return picture;
 }
 
 }  // namespace plimsa_win32_test

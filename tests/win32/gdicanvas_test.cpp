@@ -116,6 +116,33 @@ TEST(GdiCanvas, EveryCellIsWholeInANarrowerStandInFace)
     EXPECT_TRUE(wholeGrey(s.ColFirst + 7, s.RowFirst + 4));
 }
 
+// Rectangle's picture at every resolution the layout is tested at: the box in the brush inside a black outline one
+// logical pixel wide, its corners square, the right and bottom edges left out; nothing outside the box changes.
+TEST(GdiCanvas, RectangleIsTheBrushInASquareOutlineOneLogicalPixelWideAtEveryResolution)
+{
+    const RECT logical{3, 4, 13, 11};
+    for (const UINT dpi : {96u, 120u, 144u, 168u, 192u, 240u, 288u, 384u}) {
+        SCOPED_TRACE(testing::Message() << dpi << " dpi");
+        GdiCanvas canvas([] { return plat::TSize{16, 14}; }, [dpi] { return dpi; }, L"");
+        canvas.SetBrushColor(plat::clRed);
+        canvas.Rectangle(logical.left, logical.top, logical.right, logical.bottom);
+        const auto device = [dpi](int n) { return MulDiv(n, static_cast<int>(dpi), 96); };
+        const int l = device(logical.left), t = device(logical.top);
+        const int r = device(logical.right), b = device(logical.bottom), pen = device(1);
+        int wrong = 0;
+        for (int y = 0; y < canvas.DeviceSize().cy; ++y)
+            for (int x = 0; x < canvas.DeviceSize().cx; ++x) {
+                const bool inside = x >= l && x < r && y >= t && y < b;
+                const bool outline = x < l + pen || x >= r - pen || y < t + pen || y >= b - pen;
+                const plat::TColor expected = !inside ? plat::clWhite : outline ? plat::clBlack : plat::clRed;
+                if (canvas.Pixel(x, y) != expected && ++wrong <= 3)
+                    ADD_FAILURE() << "pixel " << x << ", " << y << " is " << std::hex << canvas.Pixel(x, y)
+                                  << ", not " << expected;
+            }
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
 }  // namespace
 
 namespace {
