@@ -10,6 +10,11 @@
 namespace plat::web {
 // The caption of the error box's one button.
 inline constexpr const char* ErrorBoxButton = "OK";
+// What the page says in place of the window when the program has stopped: its memory ran out (a bitmap for a very
+// high pixel ratio, say), or anything else stopped it.
+inline constexpr const char* OutOfMemoryText =
+    "メモリが足りないため、ゲームを続けられません。ズームを小さくするか、ほかのタブを閉じてから、ページを読み込み直してください。";
+inline constexpr const char* StoppedText = "エラーのため、ゲームを続けられません。ページを読み込み直してください。";
 }  // namespace plat::web
 
 extern "C" {
@@ -35,6 +40,9 @@ void plimsa_web_closed();
 // The height of a line of text in a font, in CSS pixels: its ascent plus descent.
 int plimsa_web_text_height(const char* family, int height);
 
+// The texts the page shows should the program stop, given before anything can stop it.
+void plimsa_web_stop_texts(const char* outOfMemory, const char* other);
+
 // The modal error box, with its one button.
 void plimsa_web_error(const char* caption, const char* message, const char* button);
 
@@ -45,7 +53,8 @@ double plimsa_web_bitmap(int id, int width, int height);
 void plimsa_web_present(const std::uint32_t* pixels, int width, int height, int x, int y, int w, int h);
 
 // Text as the page's renderer draws it: the board's font, and an opaque text box drawn in it. plimsa_web_text_box
-// draws one and returns its width in device pixels; the other two give its height and copy its pixels.
+// draws one and returns its width in logical pixels; the other two give its height in logical pixels and copy its
+// pixels (each side the logical one times the ratio, rounded).
 void plimsa_web_canvas_font(const char* family, int height);
 int plimsa_web_text_box(const char* text, std::size_t length, plat::TColor color, plat::TColor brush);
 int plimsa_web_text_box_height();

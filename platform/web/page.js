@@ -25,3 +25,9 @@ Module['preRun'] = [function () {
   addRunDependency('fonts');
   plimsaPageReady.then(function () { removeRunDependency('fonts'); });
 }];
+
+// Should the program stop (its memory cannot grow any more, or anything else aborts it), the page says so where the
+// window was, instead of leaving it blank or frozen.
+Module['onAbort'] = function (what) {
+  Plimsa.stopped(what);
+};

@@ -61,22 +61,28 @@ void WebCanvas::SetFont(const TFontSpec& font)
     tiles_.Clear();
 }
 
-PixelTile WebCanvas::DrawTile(std::string_view text) const
+WebCanvas::TextBox WebCanvas::DrawTile(std::string_view text) const
 {
-    PixelTile tile;
-    tile.Width = plimsa_web_text_box(text.data(), text.size(), Font().Color, BrushColor());
-    tile.Height = plimsa_web_text_box_height();
+    TextBox box;
+    box.Width = plimsa_web_text_box(text.data(), text.size(), Font().Color, BrushColor());
+    box.Height = plimsa_web_text_box_height();
+    PixelTile& tile = box.Pixels;
+    tile.Width = ToDevice(box.Width);
+    tile.Height = ToDevice(box.Height);
     tile.Pixels.resize(static_cast<std::size_t>(tile.Width) * static_cast<std::size_t>(tile.Height));
     plimsa_web_text_box_pixels(tile.Pixels.data());
-    return tile;
+    return box;
 }
 
-void WebCanvas::TextOut(int x, int y, std::string_view text)
+void WebCanvas::WriteText(int x, int y, std::string_view text)
 {
     PageBitmap& bitmap = Bitmap();
-    const PixelTile& tile = tiles_.FindOrDraw(text, Font().Color, BrushColor(), [&] { return DrawTile(text); });
-    const Box box =
-        CopyTile(tile.Rows(), {bitmap.Pixels.data(), bitmap.Width, bitmap.Height}, ToDevice(x), ToDevice(y));
+    const TextBox& tile = tiles_.FindOrDraw(text, Font().Color, BrushColor(), [&] { return DrawTile(text); });
+    // Cut to the box's own device pixels at this place: at a ratio such as 1.25 a box 22 logical pixels high spans
+    // 27 or 28 device pixels by turns, and a copy of its full height would leave a row of its background in the
+    // cell below.
+    const Box box = CopyTile(tile.Pixels.Rows(), {bitmap.Pixels.data(), bitmap.Width, bitmap.Height}, ToDevice(x),
+                             ToDevice(y), {ToDevice(x), ToDevice(y), ToDevice(x + tile.Width), ToDevice(y + tile.Height)});
     if (box.Empty())
         return;
     Drawn(box);
@@ -113,11 +119,8 @@ void WebCanvas::Fill(Box box, TColor color)
     Changed(box);
 }
 
-void WebCanvas::Rectangle(int left, int top, int right, int bottom)
+void WebCanvas::FillRectangle(int left, int top, int right, int bottom)
 {
-    Use();
-    if (right <= left || bottom <= top)
-        return;
     // Worked out in device pixels, the same way as the text boxes' corners, so that fill, outline and text meet
     // exactly at any ratio; the one-pixel pen becomes as many device pixels as one logical pixel spans.
     const Box box{ToDevice(left), ToDevice(top), ToDevice(right), ToDevice(bottom)};

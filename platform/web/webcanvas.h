@@ -37,11 +37,13 @@ public:
     WebCanvas(int imageId, std::function<TSize()> controlSize);
 
     void SetFont(const TFontSpec& font) override;
-    void TextOut(int x, int y, std::string_view text) override;
-    void Rectangle(int left, int top, int right, int bottom) override;
 
     // Shows what has changed since the last call on the page's canvas.
     void Present();
+
+protected:
+    void WriteText(int x, int y, std::string_view text) override;
+    void FillRectangle(int left, int top, int right, int bottom) override;
 
 private:
     // A rectangle of device pixels, right and bottom exclusive.
@@ -49,8 +51,13 @@ private:
 
     PageBitmap MakeBitmap(TSize size) const;
     int ToDevice(int logical) const;
-    // An opaque text box as the page's text renderer draws it, in device pixels.
-    PixelTile DrawTile(std::string_view text) const;
+    // An opaque text box as the page's text renderer draws it: its pixels, and its size in logical pixels.
+    struct TextBox {
+        PixelTile Pixels;
+        int Width = 0;
+        int Height = 0;
+    };
+    TextBox DrawTile(std::string_view text) const;
     void Fill(Box box, TColor color);
     void Changed(Box box);
     // Records pixels written inside the plain box (see PageBitmap::Plain).
@@ -61,7 +68,7 @@ private:
     int imageId_;
     Box changed_;
     // Boxes the page's text renderer has drawn, each asked of it once.
-    TextTiles<PixelTile> tiles_;
+    TextTiles<TextBox> tiles_;
 };
 
 }  // namespace plat::web

@@ -246,6 +246,14 @@ void WebHost::ItemClicked(int id, int index)
 
 void WebHost::FocusChanged(int id) { form_->FocusChanged(ControlAt(id)); }
 
+void WebHost::RatioChanged()
+{
+    if (!canvas_)
+        return;
+    canvas_->Redraw();
+    Present();
+}
+
 void WebHost::Resize(int width, int height)
 {
     form_->Resized(width, height);
@@ -287,6 +295,13 @@ EMSCRIPTEN_KEEPALIVE void plimsa_web_item_clicked(int id, int index)
 {
     if (auto* host = plat::web::WebHost::Current())
         host->ItemClicked(id, index);
+}
+
+// The screen's device pixel ratio has changed: the board is drawn again at the new one.
+EMSCRIPTEN_KEEPALIVE void plimsa_web_ratio_changed()
+{
+    if (auto* host = plat::web::WebHost::Current())
+        host->RatioChanged();
 }
 
 EMSCRIPTEN_KEEPALIVE void plimsa_web_focus_changed(int id)

@@ -19,6 +19,8 @@ var PlimsaWidgets = {
     boardFont: null,
     textBox: null,
     errors: [],
+    // What the page says should the program stop (plimsa_web_stop_texts).
+    stopTexts: null,
     // Between showing the window and its first frame: the control to focus then.
     firstFrame: false,
     firstFocus: null,
@@ -81,9 +83,62 @@ var PlimsaWidgets = {
       Plimsa.imageBox = null;
     },
 
+    // The logical pixel of the board that a point lies on, the point given in logical pixels from the image's
+    // corner: the one whose device pixels, as the canvas draws them (from the logical coordinate times the ratio,
+    // rounded), hold the device pixel under the point. At a ratio such as 1.75 a logical pixel spans one or two
+    // device pixels, and flooring the logical coordinate would give a press on a cell's last device pixel to its
+    // neighbour.
+    logicalPixel: function (at) {
+      var ratio = Plimsa.ratio, device = Math.floor(at * ratio + 1e-6);
+      var logical = Math.floor(at);
+      while (logical > 0 && Math.round(logical * ratio) > device) logical--;
+      while (Math.round((logical + 1) * ratio) <= device) logical++;
+      return logical;
+    },
+
+    // The smallest whole number of CSS pixels that spans a whole number of device pixels at a ratio: 4 at 1.75 (7
+    // device pixels), 2 at 1.5, 1 at whole ratios. A ratio with no such step below 64 (a zoom of 133 %, say) gets 1:
+    // there the browser resamples a little whatever we do.
+    gridStep: function (ratio) {
+      for (var step = 1; step < 64; step++)
+        if (Math.abs(step * ratio - Math.round(step * ratio)) < 1e-6) return step;
+      return 1;
+    },
+
+    // The window stays centred in the page, moved by less than a grid step so that the board image's corner falls
+    // on a device pixel. Done again whenever the page's size or ratio changes.
+    place: function () {
+      Plimsa.moved();
+      var win = Plimsa.window, image = Plimsa.canvas && Plimsa.canvas.parentElement;
+      if (!win || !image || win.hidden) return;
+      var step = Plimsa.gridStep(window.devicePixelRatio || 1);
+      win.style.left = win.style.top = '';
+      var box = image.getBoundingClientRect();
+      var left = box.left + window.scrollX, top = box.top + window.scrollY;
+      win.style.left = Math.round(left / step) * step - left + 'px';
+      win.style.top = Math.round(top / step) * step - top + 'px';
+    },
+
+    // The device pixel ratio changes when the page is zoomed or its window moves to a screen of another density;
+    // the board is then drawn again for the new one. A media query for the ratio in force tells of the change.
+    watchRatio: function () {
+      var query = matchMedia('(resolution: ' + (window.devicePixelRatio || 1) + 'dppx)');
+      query.addEventListener('change', function () {
+        Plimsa.watchRatio();
+        Plimsa.viewChanged();
+      }, {once: true});
+    },
+
+    // The page's size or ratio has changed (a zoom changes both): the board is drawn again should the ratio be new,
+    // and the window placed again.
+    viewChanged: function () {
+      if (Plimsa.canvas && (window.devicePixelRatio || 1) !== Plimsa.ratio) _plimsa_web_ratio_changed();
+      Plimsa.place();
+    },
+
     listen: function () {
       var win = Plimsa.window;
-      window.addEventListener('resize', Plimsa.moved);
+      window.addEventListener('resize', Plimsa.viewChanged);
       // A press on anything but a control keeps the focus where it is, as on the desktop, where the panel and the
       // image take no focus.
       win.addEventListener('mousedown', function (e) {
@@ -129,7 +184,7 @@ var PlimsaWidgets = {
     // Draws text opaquely on the text box canvas: its box is filled with the brush and the text written in its
     // colour. Every box is at least as wide as a fixed-pitch Japanese face makes it (a full-width character as wide
     // as the cell is high, a Latin one half that), so that a face with narrower glyphs still covers each cell of the
-    // board whole; the text is centred in a box wider than itself. Returns the box's width in device pixels.
+    // board whole; the text is centred in a box wider than itself. Returns the box's width in logical pixels.
     drawTextBox: function (text, color, brush) {
       var font = Plimsa.boardFont, ratio = Plimsa.ratio;
       var box = Plimsa.textBox || (Plimsa.textBox = document.createElement('canvas'));
@@ -148,7 +203,7 @@ var PlimsaWidgets = {
       context.fillStyle = Plimsa.css(color);
       context.textBaseline = 'alphabetic';
       context.fillText(text, (logical - width) / 2, font.ascent);
-      return box.width;
+      return logical;
     },
 
     // The modal error box: the caption on its title bar, a stop sign, the message, one OK button. A second error
@@ -171,6 +226,20 @@ var PlimsaWidgets = {
       }
       Plimsa.errors.push({caption: caption, message: message, button: button});
       if (!box.open) Plimsa.openError();
+    },
+
+    // The program has stopped: the window goes out of use and a note takes its place, in Japanese.
+    stopped: function (what) {
+      var texts = Plimsa.stopTexts;
+      if (!texts || document.querySelector('.stopped')) return;
+      var memory = /OOM|enlarge memory|out of memory/i.test(String(what));
+      if (Plimsa.errorBox && Plimsa.errorBox.open) Plimsa.errorBox.close();
+      if (Plimsa.window) Plimsa.window.remove();
+      var note = document.createElement('p');
+      note.className = 'stopped';
+      note.setAttribute('role', 'alert');
+      note.textContent = memory ? texts.memory : texts.other;
+      document.body.appendChild(note);
     },
 
     openError: function () {
@@ -204,13 +273,23 @@ var PlimsaWidgets = {
   plimsa_web_image__deps: ['$Plimsa'],
   plimsa_web_image: function (id, parent) {
     var image = Plimsa.make(id, parent, 'div', 'image');
+    // A mouse event places the pointer at whole CSS pixels, which at a fractional ratio span parts of two device
+    // pixels; the pointer event of the same press, just before it, may place it within the device pixel, and its
+    // place is taken where the browser gives one that lies in the same CSS pixel.
+    var pointer = null;
+    image.addEventListener('pointerdown', function (e) {
+      pointer = {x: e.pageX, y: e.pageY};
+    });
     image.addEventListener('mousedown', function (e) {
       e.preventDefault();
+      var at = pointer && Math.abs(pointer.x - e.pageX) < 1 && Math.abs(pointer.y - e.pageY) < 1 ? pointer
+                                                                                                 : {x: e.pageX, y: e.pageY};
+      pointer = null;
       if (e.button > 2) return;
       // Logical pixels of the image, however the page is zoomed or scaled.
       var r = Plimsa.imageOnPage(image), size = Plimsa.sizes[id];
-      var x = Math.floor((e.pageX - r.left) * size.width / r.width);
-      var y = Math.floor((e.pageY - r.top) * size.height / r.height);
+      var x = Plimsa.logicalPixel((at.x - r.left) * size.width / r.width);
+      var y = Plimsa.logicalPixel((at.y - r.top) * size.height / r.height);
       _plimsa_web_mouse_down(e.button, e.shiftKey, e.altKey, e.ctrlKey, x, y, e.detail);
     });
     image.addEventListener('contextmenu', function (e) { e.preventDefault(); });
@@ -311,7 +390,7 @@ var PlimsaWidgets = {
   plimsa_web_client_size: function (width, height) {
     Plimsa.window.style.width = width + 'px';
     Plimsa.window.style.height = height + 'px';
-    Plimsa.moved();
+    Plimsa.place();
   },
 
   plimsa_web_show__deps: ['$Plimsa'],
@@ -325,6 +404,7 @@ var PlimsaWidgets = {
     Plimsa.firstFrame = true;
     requestAnimationFrame(function () {
       Plimsa.firstFrame = false;
+      Plimsa.place();
       if (Plimsa.firstFocus) Plimsa.firstFocus.focus();
       Plimsa.firstFocus = null;
       performance.mark('plimsa-ready');
@@ -344,6 +424,11 @@ var PlimsaWidgets = {
     return Math.round(-height * (m.ascent + m.descent));
   },
 
+  plimsa_web_stop_texts__deps: ['$Plimsa'],
+  plimsa_web_stop_texts: function (memory, other) {
+    Plimsa.stopTexts = {memory: UTF8ToString(memory), other: UTF8ToString(other)};
+  },
+
   plimsa_web_error__deps: ['$Plimsa'],
   plimsa_web_error: function (caption, message, button) {
     Plimsa.showError(UTF8ToString(caption), UTF8ToString(message), UTF8ToString(button));
@@ -351,17 +436,30 @@ var PlimsaWidgets = {
 
   plimsa_web_bitmap__deps: ['$Plimsa'],
   plimsa_web_bitmap: function (id, width, height) {
-    // The bitmap holds the screen's own pixels: ratio times the logical size, shown at the logical size.
+    // The bitmap holds the screen's own pixels: ratio times the logical size, rounded. It is made again on the same
+    // canvas when the ratio changes (a zoom, a move to another screen).
     var ratio = Plimsa.ratio = window.devicePixelRatio || 1;
-    var canvas = Plimsa.canvas = document.createElement('canvas');
-    canvas.width = Math.round(width * ratio);
-    canvas.height = Math.round(height * ratio);
-    canvas.style.width = width + 'px';
-    canvas.style.height = height + 'px';
-    Plimsa.elements[id].appendChild(canvas);
+    var canvas = Plimsa.canvas;
+    if (!canvas) {
+      canvas = Plimsa.canvas = document.createElement('canvas');
+      Plimsa.elements[id].appendChild(canvas);
+      Plimsa.watchRatio();
+    }
+    // The canvas is shown at exactly its own device pixels, never resampled by the browser (which would blur lines
+    // across the board): its size on the page is a whole number of steps of the pixel grid, so that it spans whole
+    // device pixels, and Plimsa.place puts the image's corner on a device pixel. The bitmap fills its top-left part;
+    // the rest lies beyond the window's edge.
+    var step = Plimsa.gridStep(ratio);
+    var cssWidth = Math.ceil(width / step) * step, cssHeight = Math.ceil(height / step) * step;
+    canvas.width = Math.round(cssWidth * ratio);
+    canvas.height = Math.round(cssHeight * ratio);
+    canvas.style.width = cssWidth + 'px';
+    canvas.style.height = cssHeight + 'px';
     var context = Plimsa.context = canvas.getContext('2d', {alpha: false});
     context.fillStyle = '#fff';
     context.fillRect(0, 0, canvas.width, canvas.height);
+    Plimsa.image = null;
+    if (!Plimsa.firstFrame) Plimsa.place();
     return ratio;
   },
 
@@ -396,7 +494,7 @@ var PlimsaWidgets = {
 
   plimsa_web_text_box_height__deps: ['$Plimsa'],
   plimsa_web_text_box_height: function () {
-    return Plimsa.textBox.height;
+    return Plimsa.boardFont.cell;
   },
 
   plimsa_web_text_box_pixels__deps: ['$Plimsa'],

@@ -12,13 +12,16 @@ export function activeRect(size) {
 
 // Each cell's mark (0 for none) and its background ('black', 'gray' or 'white'), as board.marks[x][y] and
 // board.grounds[x][y]: in each cell's own pixels, the commonest of the pure mark colours and of the backgrounds.
+// The whole board is read in one evaluation, pixels compared as numbers (0xBBGGRR): a game played to its end reads
+// it after every take.
 export async function readBoard(page) {
   return page.evaluate(([columns, rows, cellWidth, cellHeight]) => {
     const canvas = document.querySelector('.image canvas');
-    const ratio = canvas.width / (columns * cellWidth);
+    const ratio = window.devicePixelRatio;
     const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
-    const marks = {'255,0,0': 1, '0,255,0': 2, '255,255,0': 3, '0,0,255': 4, '255,0,255': 5, '0,255,255': 6};
-    const grounds = {'0,0,0': 'black', '128,128,128': 'gray', '255,255,255': 'white'};
+    const rgb = (i) => data[i] | data[i + 1] << 8 | data[i + 2] << 16;
+    const marks = new Map([[0x0000ff, 1], [0x00ff00, 2], [0x00ffff, 3], [0xff0000, 4], [0xff00ff, 5], [0xffff00, 6]]);
+    const grounds = new Map([[0x000000, 'black'], [0x808080, 'gray'], [0xffffff, 'white']]);
     const board = {marks: [], grounds: []};
     for (let x = 0; x < columns; x++) {
       board.marks.push([]);
@@ -27,15 +30,14 @@ export async function readBoard(page) {
         const counts = new Map();
         for (let py = Math.round(y * cellHeight * ratio); py < Math.round((y + 1) * cellHeight * ratio); py++) {
           for (let px = Math.round(x * cellWidth * ratio); px < Math.round((x + 1) * cellWidth * ratio); px++) {
-            const i = (py * canvas.width + px) * 4;
-            const key = `${data[i]},${data[i + 1]},${data[i + 2]}`;
-            counts.set(key, (counts.get(key) || 0) + 1);
+            const key = rgb((py * canvas.width + px) * 4);
+            if (marks.has(key) || grounds.has(key)) counts.set(key, (counts.get(key) || 0) + 1);
           }
         }
         let mark = 0, markCount = 0, ground = null, groundCount = 0;
         for (const [key, count] of counts) {
-          if (key in marks && count > markCount) [mark, markCount] = [marks[key], count];
-          if (key in grounds && count > groundCount) [ground, groundCount] = [grounds[key], count];
+          if (marks.has(key) && count > markCount) [mark, markCount] = [marks.get(key), count];
+          if (grounds.has(key) && count > groundCount) [ground, groundCount] = [grounds.get(key), count];
         }
         // A mark covers far more than a few stray pixels of its colour.
         board.marks[x].push(markCount >= 20 * ratio * ratio ? mark : 0);
@@ -96,10 +98,11 @@ export function findGroup(marks, min, max = Infinity) {
   return null;
 }
 
-// The page coordinates of a cell's middle, on the board canvas.
+// The page coordinates of a cell's middle, on the board canvas. (Read by one evaluation rather than through element
+// handles, which cost WebDriver BiDi several round trips each.)
 export async function cellPoint(page, x, y) {
-  const box = await page.$eval('.image canvas', (canvas) => {
-    const r = canvas.getBoundingClientRect();
+  const box = await page.evaluate(() => {
+    const r = document.querySelector('.image canvas').getBoundingClientRect();
     return {left: r.left, top: r.top};
   });
   return {x: box.left + x * CellWidth + CellWidth / 2, y: box.top + y * CellHeight + CellHeight / 2};
@@ -107,7 +110,7 @@ export async function cellPoint(page, x, y) {
 
 // The three score labels: caption and fill.
 export async function readLabels(page) {
-  return page.$$eval('.label', (labels) => labels.map((label) => ({
+  return page.evaluate(() => [...document.querySelectorAll('.label')].map((label) => ({
     text: label.textContent,
     color: getComputedStyle(label).backgroundColor,
   })));

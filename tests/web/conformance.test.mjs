@@ -1,4 +1,4 @@
-// The conformance table in the browser: every case on a fresh page of the tests' build, played with Chromium's own
+// The conformance table in the browser: every case on a fresh page of the tests' build, played with the browser's own
 // input (the mouse at the board's pixels, keys with their modifiers held, clicks on the buttons and radio items),
 // and read back from what the page shows. Only the set-up and the board's cells go through the tests' hooks.
 import {test} from 'node:test';
@@ -10,9 +10,10 @@ import {readTableFile, runCase} from './conformance.mjs';
 const session = pageSession('PLIMSA_TEST_PAGE');
 const cases = await readTableFile();
 
-// The table's keys as puppeteer names them: a letter by its physical key, so that Shift types it in upper case.
+// The table's keys as puppeteer names them: a letter by its physical key, so that Shift types it in upper case; the
+// space bar by the character it types, the one name for it that both drivers know.
 const NamedKeys = {Tab: 'Tab', Left: 'ArrowLeft', Right: 'ArrowRight', Up: 'ArrowUp', Down: 'ArrowDown',
-                   Space: 'Space', Enter: 'Enter'};
+                   Space: ' ', Enter: 'Enter'};
 
 function keyName(name) {
   if (name in NamedKeys) return NamedKeys[name];
@@ -69,34 +70,29 @@ class PageDriver {
 
   // ---- What the player does ----
 
-  // The page's point at the middle of a logical pixel of the board image: the page is not zoomed, so a CSS pixel is
-  // a logical one.
+  // A page point inside a logical pixel of the board image: the page is not zoomed, so a CSS pixel is a logical one.
+  // WebDriver BiDi takes whole CSS pixels only (puppeteer rounds), so the point is the first whole one inside the
+  // pixel: its left or top edge when the image sits on whole pixels, its middle when the centred window sits on a
+  // half one.
   async point(x, y) {
     const box = await this.page.$eval('.image', (image) => {
       const r = image.getBoundingClientRect();
       return {left: r.left, top: r.top};
     });
-    return {x: box.left + x + 0.5, y: box.top + y + 0.5};
+    return {x: Math.ceil(box.left + x), y: Math.ceil(box.top + y)};
   }
 
-  async press(x, y, button) {
+  // One click, or two in quick succession, whose second the browser counts in its event's detail. Each goes as one
+  // sequence of moves and presses: Firefox counts the clicks within one sequence only.
+  async clickAt(x, y, button, count) {
     const point = await this.point(x, y);
-    await this.page.mouse.move(point.x, point.y);
-    await this.page.mouse.down({button, clickCount: 1});
-    await this.page.mouse.up({button, clickCount: 1});
+    await this.page.mouse.click(point.x, point.y, {button, count});
     await this.readErrors();
   }
 
-  // Two clicks in quick succession: the browser counts the second in its event's detail.
-  async doubleClick(x, y, button) {
-    const point = await this.point(x, y);
-    await this.page.mouse.move(point.x, point.y);
-    for (const clickCount of [1, 2]) {
-      await this.page.mouse.down({button, clickCount});
-      await this.page.mouse.up({button, clickCount});
-    }
-    await this.readErrors();
-  }
+  press(x, y, button) { return this.clickAt(x, y, button, 1); }
+
+  doubleClick(x, y, button) { return this.clickAt(x, y, button, 2); }
 
   async key({name, shift, alt, ctrl}) {
     const held = [[shift, 'Shift'], [alt, 'Alt'], [ctrl, 'Control']].filter(([on]) => on).map(([, key]) => key);

@@ -4,6 +4,7 @@
 import {test} from 'node:test';
 import assert from 'node:assert/strict';
 
+import {keyName} from './harness.mjs';
 import {pageSession} from './session.mjs';
 import {readBoard, readLabels, cellPoint} from './board.mjs';
 
@@ -53,7 +54,7 @@ for (const key of ['Enter', 'Space']) {
   test(`${key} closes the box as its OK button does`, async () => {
     const page = await raise();
     assert.equal(await page.$eval('dialog', (d) => d.open), true);
-    await page.keyboard.press(key);
+    await page.keyboard.press(keyName(key));
     assert.equal(await page.$eval('dialog', (d) => d.open), false);
     await page.close();
   });

@@ -4,7 +4,7 @@
 import {test} from 'node:test';
 import assert from 'node:assert/strict';
 
-import {clickButton} from './harness.mjs';
+import {clickButton, keyName} from './harness.mjs';
 import {pageSession} from './session.mjs';
 
 const session = pageSession('PLIMSA_TEST_PAGE');
@@ -24,7 +24,7 @@ async function chord(page, keys) {
   const parts = keys.split('+');
   const key = parts.pop();
   for (const modifier of parts) await page.keyboard.down(modifier);
-  await page.keyboard.press(key);
+  await page.keyboard.press(keyName(key));
   for (const modifier of parts.reverse()) await page.keyboard.up(modifier);
 }
 
@@ -44,9 +44,11 @@ test('the browser acts on a key, pressed or released, exactly when the form has 
   for (const [keys, used] of KeysUsed) {
     await page.evaluate(() => { window.keyEvents = []; });
     await chord(page, keys);
-    const code = keys.split('+').pop();
-    const prevented = await page.evaluate((c) => window.keyEvents.filter((e) => e.code === c)
-      .map((e) => `${e.type} ${e.defaultPrevented}`), code);
+    // The events of the key itself, not of the modifiers held: told apart by the key's value, since the drivers
+    // differ in the physical key they name for some (Firefox's presses Enter as the keypad's).
+    const prevented = await page.evaluate(() => window.keyEvents
+      .filter((e) => !['Shift', 'Control', 'Alt'].includes(e.key))
+      .map((e) => `${e.type} ${e.defaultPrevented}`));
     assert.deepEqual(prevented, [`keydown ${used}`, `keyup ${used}`], keys);
   }
   assert.deepEqual(page.problems, []);

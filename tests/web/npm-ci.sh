@@ -1,7 +1,7 @@
 #!/bin/sh
 # Installs the browser tests' npm packages, exactly as the lock file pins them, into a folder of the build
 # directory, unless the same lock file has been installed there already. No package downloads a browser: the tests
-# drive the system's Chromium.
+# drive the system's Chromium and Firefox.
 # Usage: npm-ci.sh SOURCE_DIR TARGET_DIR
 set -eu
 source_dir=$1

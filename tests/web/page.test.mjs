@@ -5,6 +5,7 @@ import assert from 'node:assert/strict';
 import {mkdir} from 'node:fs/promises';
 import path from 'node:path';
 
+import {screenshotName} from './harness.mjs';
 import {pageSession} from './session.mjs';
 import {readBoard, activeRect, Columns, Rows} from './board.mjs';
 
@@ -42,14 +43,16 @@ for (const scale of [1, 2, 2.5, 3, 4]) {
 
     const folder = process.env.PLIMSA_SCREENSHOTS;
     await mkdir(folder, {recursive: true});
-    await page.screenshot({path: path.join(folder, `web-${scale}x.png`)});
+    await page.screenshot({path: path.join(folder, screenshotName(`web-${scale}x.png`))});
     await page.close();
   });
 }
 
 test('draws the marks and captions in the page\'s own faces', async () => {
   const page = await session.open();
-  const faces = await page.evaluate(() => [...document.fonts].filter((f) => f.status === 'loaded').map((f) => f.family));
+  // A face's family, as the engine serializes it: Firefox quotes the name, Chromium does not.
+  const faces = await page.evaluate(() => [...document.fonts].filter((f) => f.status === 'loaded')
+    .map((f) => f.family.replace(/^"(.*)"$/, '$1')));
   assert.deepEqual(faces.sort(), ['Plimsa Mincho', 'Plimsa PGothic']);
   await page.close();
 });

@@ -34,13 +34,23 @@ async function press(page, x, y, button = 'left') {
   await page.mouse.click(point.x, point.y, {button});
 }
 
+// Two clicks as one sequence of presses: Firefox counts the clicks within one sequence only.
 async function doubleClick(page, x, y) {
   const point = await cellPoint(page, x, y);
-  await page.mouse.move(point.x, point.y);
-  await page.mouse.down({clickCount: 1});
-  await page.mouse.up({clickCount: 1});
-  await page.mouse.down({clickCount: 2});
-  await page.mouse.up({clickCount: 2});
+  await page.mouse.click(point.x, point.y, {count: 2});
+}
+
+// The first cell, column by column, that accept takes and whose middle is in view (WebDriver BiDi refuses a pointer
+// outside it), or null.
+async function cellInView(page, accept) {
+  const view = await page.evaluate(() => ({width: innerWidth, height: innerHeight}));
+  for (let x = 0; x < Columns; x++)
+    for (let y = 0; y < Rows; y++) {
+      if (!accept(x, y)) continue;
+      const point = await cellPoint(page, x, y);
+      if (point.x > 0 && point.y > 0 && point.x < view.width && point.y < view.height) return {x, y};
+    }
+  return null;
 }
 
 // Deals a new game with the given settings (indices into the three radio groups) by the start button.
@@ -97,20 +107,13 @@ test('a press selects the group under the pointer after the board has moved on t
   ];
   for (const [step, move] of moves.entries()) {
     const before = await readBoard(page);
-    await press(page, 0, 0);  // a press on the black frame
+    const frame = await cellInView(page, (x, y) => before.grounds[x][y] === 'black');
+    await press(page, frame.x, frame.y);  // a press on the black frame
     await move();
     // A group not selected yet (the selected one is on white), pressed at a cell in view.
     const unselected = before.marks.map((column, x) => column.map((m, y) => before.grounds[x][y] === 'gray' ? m : 0));
-    const view = await page.evaluate(() => ({width: innerWidth, height: innerHeight}));
-    let found = null;
-    for (let x = 0; x < Columns && !found; x++)
-      for (let y = 0; y < Rows && !found; y++) {
-        const point = await cellPoint(page, x, y);
-        const group = groupAt(unselected, x, y);
-        if (group.length >= 2 && point.x > 0 && point.y > 0 && point.x < view.width && point.y < view.height)
-          found = {x, y, group};
-      }
-    const {x, y, group} = found;
+    const {x, y} = await cellInView(page, (x, y) => groupAt(unselected, x, y).length >= 2);
+    const group = groupAt(unselected, x, y);
     await press(page, x, y);
     assert.deepEqual((await readBoard(page)).grounds, expectedGrounds(rect, group), `move ${step}`);
   }

@@ -1,5 +1,5 @@
-// The set-up every browser test file shares: its page folder served on 127.0.0.1 and one Chromium for all its
-// tests, both ended after the last.
+// The set-up every browser test file shares: its page folder served on 127.0.0.1 and one browser (the engine
+// PLIMSA_BROWSER names) for all its tests, both ended after the last.
 import {before, after} from 'node:test';
 
 import {serve, launch, openPage} from './harness.mjs';
