@@ -1,4 +1,4 @@
-// In the browser, at device pixel ratios 1 and 2: a press and a take with their redraw on the 300-cell board, and a new game's deal and full redraw,
+// In the browser, at device pixel ratios 1, 2 and 3: a press and a take with their redraw on the 300-cell board, and a new game's deal and full redraw,
 // on the tests' build of the page in headless Chromium. Each event goes in as the page's own listeners receive it,
 // and each is followed by a one-pixel read of the board's canvas, which makes the browser carry out every drawing
 // command so far: the time includes the drawing, not only its recording.
@@ -16,7 +16,7 @@ const batch = rounds > 3 ? 200 : 5;
 const server = await serve(path.resolve(pageDir));
 const browser = await launch();
 try {
-  for (const scale of [1, 2]) {
+  for (const scale of [1, 2, 3]) {
   const page = await openPage(browser, server.url, scale);
   await chooseItem(page, 'サイズ', '大');
   await chooseItem(page, 'マーク数', '６');
@@ -56,6 +56,19 @@ try {
   }, rounds, batch);
   console.log(`At ${scale}x (${rounds} rounds of ${batch}; medians):`);
   for (const [name, ms] of Object.entries(figures)) console.log(`${(ms * 1000).toFixed(0).padStart(6)} µs  ${name}`);
+  // The page's memory: the module's (the board's bitmap lives there), the board canvas's store, and the script heap.
+  const client = await page.createCDPSession();
+  await client.send('Performance.enable');
+  const metrics = Object.fromEntries((await client.send('Performance.getMetrics').catch(() => ({metrics: []})))
+      .metrics?.map((m) => [m.name, m.value]) ?? []);
+  const memory = await page.evaluate(() => {
+    const canvas = document.querySelector('.image canvas');
+    return {module: HEAPU8.length, canvas: canvas.width * canvas.height * 4};
+  });
+  const mb = (bytes) => (bytes / 1048576).toFixed(1).padStart(6);
+  console.log(`${mb(memory.module)} MB  the module's memory`);
+  console.log(`${mb(memory.canvas)} MB  the board canvas's pixels`);
+  if (metrics.JSHeapUsedSize) console.log(`${mb(metrics.JSHeapUsedSize)} MB  the script heap in use`);
   await page.close();
   }
 } finally {
