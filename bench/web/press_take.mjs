@@ -1,4 +1,4 @@
-// In the browser, at device pixel ratios 1, 2 and 3: a press and a take with their redraw on the 300-cell board, and a new game's deal and full redraw,
+// In the browser, at device pixel ratios 1, 1.75, 2 and 3: a press and a take with their redraw on the 300-cell board, and a new game's deal and full redraw,
 // on the tests' build of the page in headless Chromium. Each event goes in as the page's own listeners receive it,
 // and each is followed by a one-pixel read of the board's canvas, which makes the browser carry out every drawing
 // command so far: the time includes the drawing, not only its recording.
@@ -16,7 +16,7 @@ const batch = rounds > 3 ? 200 : 5;
 const server = await serve(path.resolve(pageDir));
 const browser = await launch();
 try {
-  for (const scale of [1, 2, 3]) {
+  for (const scale of [1, 1.75, 2, 3]) {
   const page = await openPage(browser, server.url, scale);
   await chooseItem(page, 'サイズ', '大');
   await chooseItem(page, 'マーク数', '６');

@@ -448,7 +448,7 @@ var PlimsaWidgets = {
     // The canvas is shown at exactly its own device pixels, never resampled by the browser (which would blur lines
     // across the board): its size on the page is a whole number of steps of the pixel grid, so that it spans whole
     // device pixels, and Plimsa.place puts the image's corner on a device pixel. The bitmap fills its top-left part;
-    // the rest lies beyond the window's edge.
+    // the image clips the rest.
     var step = Plimsa.gridStep(ratio);
     var cssWidth = Math.ceil(width / step) * step, cssHeight = Math.ceil(height / step) * step;
     canvas.width = Math.round(cssWidth * ratio);
@@ -474,7 +474,23 @@ var PlimsaWidgets = {
                                            height);
       Plimsa.imagePixels = pixels;
     }
-    Plimsa.context.putImageData(image, 0, 0, x, y, w, h);
+    if (Plimsa.gridStep(Plimsa.ratio) === 1) {
+      Plimsa.context.putImageData(image, 0, 0, x, y, w, h);
+      return;
+    }
+    // At a fractional ratio Chromium shows what is put straight on the page's canvas with the last device row of
+    // some cells stale (light lines across the board). There the part goes on a canvas off the page, and the page's
+    // canvas is made afresh and drawn from it whole, which the screen shows as drawn.
+    var scratch = Plimsa.scratch;
+    if (!scratch || scratch.width !== width || scratch.height !== height) {
+      scratch = Plimsa.scratch = document.createElement('canvas');
+      scratch.width = width;
+      scratch.height = height;
+    }
+    scratch.getContext('2d').putImageData(image, 0, 0, x, y, w, h);
+    var canvas = Plimsa.canvas;
+    canvas.width = canvas.width;
+    Plimsa.context.drawImage(scratch, 0, 0);
   },
 
   plimsa_web_canvas_font__deps: ['$Plimsa'],

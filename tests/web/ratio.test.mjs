@@ -122,14 +122,8 @@ function cornerPresses(x, y, ratio) {
       .map(([dx, dy]) => ({name: `device pixel ${dx},${dy}`, press: (page) => pressDevicePixel(page, ratio, dx, dy)}));
 }
 
-// Chromium, at ratios of a quarter (1.25, 1.75), shows the last device row of every second row of cells stale on the
-// screen (light lines across the board), though the canvas holds them right; drawn again after a change of ratio,
-// it shows them whole. Not understood yet.
-const staleCells = (ratio) => engine === 'chromium' && ratio % 0.5 !== 0 ? 'Chromium: stale rows at x.25 and x.75' : false;
-
 for (const ratio of Ratios) {
-  test(`at ${ratio}x the screen shows the board's pixels as drawn, first and after a take`,
-       {todo: staleCells(ratio)}, async () => {
+  test(`at ${ratio}x the screen shows the board's pixels as drawn, first and after a take`, async () => {
     const page = await session.open(ratio);
     assert.equal(await screenAgainstCanvas(page), 0, 'screen pixels that differ from the canvas');
     await loadRect(page, TakeOneColumn);
