@@ -196,9 +196,11 @@ var PlimsaWidgets = {
       var logical = Math.max(Math.round(width), Math.round(least));
       box.width = Math.round(logical * ratio);
       box.height = Math.round(font.cell * ratio);
-      context.setTransform(ratio, 0, 0, ratio, 0, 0);
+      // The brush fills every device pixel of the box. Filled in logical pixels, a box 22 high at 1.75 (38.5 device
+      // pixels) would leave its last row half transparent, and that row shows as a dark line across the board.
       context.fillStyle = Plimsa.css(brush);
-      context.fillRect(0, 0, logical, font.cell);
+      context.fillRect(0, 0, box.width, box.height);
+      context.setTransform(ratio, 0, 0, ratio, 0, 0);
       context.font = font.css;
       context.fillStyle = Plimsa.css(color);
       context.textBaseline = 'alphabetic';
@@ -474,23 +476,7 @@ var PlimsaWidgets = {
                                            height);
       Plimsa.imagePixels = pixels;
     }
-    if (Plimsa.gridStep(Plimsa.ratio) === 1) {
-      Plimsa.context.putImageData(image, 0, 0, x, y, w, h);
-      return;
-    }
-    // At a fractional ratio Chromium shows what is put straight on the page's canvas with the last device row of
-    // some cells stale (light lines across the board). There the part goes on a canvas off the page, and the page's
-    // canvas is made afresh and drawn from it whole, which the screen shows as drawn.
-    var scratch = Plimsa.scratch;
-    if (!scratch || scratch.width !== width || scratch.height !== height) {
-      scratch = Plimsa.scratch = document.createElement('canvas');
-      scratch.width = width;
-      scratch.height = height;
-    }
-    scratch.getContext('2d').putImageData(image, 0, 0, x, y, w, h);
-    var canvas = Plimsa.canvas;
-    canvas.width = canvas.width;
-    Plimsa.context.drawImage(scratch, 0, 0);
+    Plimsa.context.putImageData(image, 0, 0, x, y, w, h);
   },
 
   plimsa_web_canvas_font__deps: ['$Plimsa'],

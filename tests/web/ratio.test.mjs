@@ -34,8 +34,24 @@ async function loadRect(page, rows) {
       (text) => withStackSave(() => Module._plimsa_web_test_load_rect(allocateUTF8OnStack(text))), rows.join('\n'));
 }
 
-// The first board whole: the dealt rectangle grey with a mark in every cell, the rest black, and the grey of each
-// cell a full box: its device pixels inside its one-logical-pixel edge hold nothing but grey and its mark's colour.
+// The device pixels of the dealt rectangle that are not opaque, or darker than grey and every mark colour and any
+// blend of grey and one: a box edge half filled is a row of half-transparent pixels, which shows on the screen as a
+// dark line across the board.
+function darkPixels(page) {
+  return page.evaluate((area) => {
+    const ratio = window.devicePixelRatio;
+    const [left, top, right, bottom] = area.map((v) => Math.round(v * ratio));
+    const data = document.querySelector('.image canvas').getContext('2d')
+        .getImageData(left, top, right - left, bottom - top).data;
+    let dark = 0;
+    for (let i = 0; i < data.length; i += 4) dark += data[i + 3] < 255 || Math.max(data[i], data[i + 1], data[i + 2]) < 100;
+    return dark;
+  }, [rect.colFirst * CellWidth, rect.rowFirst * CellHeight, (rect.colLast + 1) * CellWidth,
+      (rect.rowLast + 1) * CellHeight]);
+}
+
+// The first board whole: the dealt rectangle grey with a mark in every cell, the rest black, and no dark line
+// across the rectangle.
 async function assertWhole(page, ratio) {
   const board = await readBoard(page);
   for (let x = 0; x < 22; x++)
@@ -44,6 +60,7 @@ async function assertWhole(page, ratio) {
       assert.equal(board.grounds[x][y], inside ? 'gray' : 'black', `ground of cell ${x},${y} at ${ratio}x`);
       assert.equal(board.marks[x][y] > 0, inside, `mark of cell ${x},${y} at ${ratio}x`);
     }
+  assert.equal(await darkPixels(page), 0, `dark pixels in the dealt rectangle at ${ratio}x`);
 }
 
 // What the screen shows of the dealt rectangle, device pixel for device pixel, against the canvas's own pixels: the
