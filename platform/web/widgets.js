@@ -149,6 +149,11 @@ var PlimsaWidgets = {
       win.addEventListener('focusin', function (e) {
         _plimsa_web_focus_changed(Plimsa.controlOf(e.target));
       });
+      // The focus leaving the window (a click beside it, another tab) leaves the form with no control focused, so
+      // that a Space or Enter pressed then clicks nothing.
+      win.addEventListener('focusout', function (e) {
+        if (!e.relatedTarget || !win.contains(e.relatedTarget)) _plimsa_web_focus_changed(-1);
+      });
       document.addEventListener('keydown', Plimsa.keyDown, true);
       document.addEventListener('keyup', Plimsa.keyUp, true);
     },

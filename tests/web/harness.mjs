@@ -24,7 +24,14 @@ export async function serve(root, port = 0) {
   const server = createServer(async (request, response) => {
     const url = new URL(request.url, 'http://127.0.0.1');
     requests.push({path: url.pathname, time: Date.now()});
-    const relative = url.pathname === '/' ? 'index.html' : decodeURIComponent(url.pathname).replace(/^\/+/, '');
+    let relative;
+    try {
+      relative = url.pathname === '/' ? 'index.html' : decodeURIComponent(url.pathname).replace(/^\/+/, '');
+    } catch {
+      // A path that is no valid percent-encoding ("/%") is the client's error; the server goes on serving.
+      response.writeHead(400).end();
+      return;
+    }
     const file = path.resolve(root, relative);
     if (!file.startsWith(path.resolve(root) + path.sep) || !(path.extname(file) in types)) {
       response.writeHead(404).end();

@@ -63,3 +63,20 @@ test('a button clicked with the mouse takes the focus, and Tab goes on from it',
   assert.equal(await focused(page), 'サイズ:中');
   await page.close();
 });
+
+test('after a click beside the window, Space and Enter click no button (開始, focused first, deals no game)', async () => {
+  const page = await session.open();
+  await page.setViewport({width: 800, height: 500});
+  const total = () => page.$$eval('.label', (labels) => labels.map((l) => l.textContent).join('|'));
+  await page.evaluate(() => Module._plimsa_web_test_set_total(100));
+  const before = await total();
+  const board = await page.evaluate(() => UTF8ToString(Module._plimsa_web_test_active_rows()));
+  const win = await page.$eval('.plimsa-window', (w) => w.getBoundingClientRect().left);
+  await page.mouse.click(win / 2, 20);
+  await chord(page, 'Space');
+  await chord(page, 'Enter');
+  assert.equal(await total(), before);
+  assert.equal(await page.evaluate(() => UTF8ToString(Module._plimsa_web_test_active_rows())), board);
+  assert.deepEqual(page.problems, []);
+  await page.close();
+});

@@ -112,3 +112,10 @@ test('loads only its own files, requests nothing after loading and stores nothin
   assert.deepEqual(page.problems, []);
   await page.close();
 });
+
+test('its server answers a path it cannot decode with 400 and goes on serving', async () => {
+  const bad = await fetch(`${session.server.url}%`);
+  assert.equal(bad.status, 400);
+  const good = await fetch(session.server.url);
+  assert.equal(good.status, 200);
+});
