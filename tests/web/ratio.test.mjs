@@ -115,9 +115,8 @@ async function pressAt(page, x, y) {
     const r = image.getBoundingClientRect();
     return {left: r.left, top: r.top};
   });
+  // The driver gives each click a click count of its own, one: no press makes a double-click with the one before.
   await page.mouse.click(box.left + x, box.top + y, {delay: 0});
-  // Presses far apart in time, so that none makes a double-click with the one before.
-  await new Promise((resolve) => setTimeout(resolve, 5));
 }
 
 // Presses the device pixel (dx, dy) of the board, counted from the canvas's corner, at the middle of that pixel.
