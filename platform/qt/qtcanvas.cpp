@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 
 #include <QPainter>
 
@@ -29,23 +28,12 @@ QImage WhiteImage(TSize size, qreal ratio)
 int ToDeviceCeil(int logical, qreal ratio) { return static_cast<int>(std::ceil(logical * ratio)); }
 
 // Copies src into dst with its top-left corner at the top-left corner of box, cut to box and to dst. Both are
-// RGB32, whose rows are whole 32-bit pixels.
+// RGB32, whose rows are whole 32-bit pixels with no gap between them.
 void Blit(QImage& dst, const QImage& src, const QRect& box)
 {
-    const QRect clipped = box & QRect(box.topLeft(), src.size()) & dst.rect();
-    if (clipped.isEmpty())
-        return;
-    const std::size_t bytes = static_cast<std::size_t>(clipped.width()) * sizeof(QRgb);
-    // The rows through one pointer each: scanLine() checks whether to detach on every call, which at three times
-    // the density is some twenty thousand calls for a board.
-    uchar* to = dst.bits() + clipped.top() * dst.bytesPerLine() + clipped.left() * sizeof(QRgb);
-    const uchar* from = src.constBits() + (clipped.top() - box.top()) * src.bytesPerLine() +
-                        (clipped.left() - box.left()) * sizeof(QRgb);
-    for (int row = clipped.top(); row <= clipped.bottom(); ++row) {
-        std::memcpy(to, from, bytes);
-        to += dst.bytesPerLine();
-        from += src.bytesPerLine();
-    }
+    CopyTile({reinterpret_cast<const std::uint32_t*>(src.constBits()), src.width(), src.height()},
+             {reinterpret_cast<std::uint32_t*>(dst.bits()), dst.width(), dst.height()}, box.left(), box.top(),
+             {box.left(), box.top(), box.right() + 1, box.bottom() + 1});
 }
 
 // Fills a rectangle of device pixels of an RGB32 image, clipped to it.
