@@ -10,11 +10,6 @@
 namespace plat::web {
 // The caption of the error box's one button.
 inline constexpr const char* ErrorBoxButton = "OK";
-// What the page says in place of the window when the program has stopped: its memory ran out (a bitmap for a very
-// high pixel ratio, say), or anything else stopped it.
-inline constexpr const char* OutOfMemoryText =
-    "メモリが足りないため、ゲームを続けられません。ズームを小さくするか、ほかのタブを閉じてから、ページを読み込み直してください。";
-inline constexpr const char* StoppedText = "エラーのため、ゲームを続けられません。ページを読み込み直してください。";
 }  // namespace plat::web
 
 extern "C" {
@@ -39,9 +34,6 @@ void plimsa_web_show();
 void plimsa_web_closed();
 // The height of a line of text in a font, in CSS pixels: its ascent plus descent.
 int plimsa_web_text_height(const char* family, int height);
-
-// The texts the page shows should the program stop, given before anything can stop it.
-void plimsa_web_stop_texts(const char* outOfMemory, const char* other);
 
 // The modal error box, with its one button.
 void plimsa_web_error(const char* caption, const char* message, const char* button);

@@ -1,5 +1,5 @@
-// Prints every character the page writes in its faces beyond the window's own, which the build takes from the form
-// (ui/characters.cpp): the error box's texts and what the page says should the program stop. The build cuts the page's fonts down to both.
+// Prints the characters of the error box's texts, which the page writes in its faces beyond the window's own (the
+// build takes those from the form, ui/characters.cpp, and the page's notes from its text) and cuts them down to.
 #include <cstdio>
 #include <string>
 
@@ -11,6 +11,6 @@ int main()
 {
     const std::string errorBox = plat::TApplication::Title() + plat::ERangeError().what() +
                                  plat::EIntOverflow().what() + "." + plat::web::ErrorBoxButton;
-    std::printf("%s%s%s\n", errorBox.c_str(), plat::web::OutOfMemoryText, plat::web::StoppedText);
+    std::printf("%s\n", errorBox.c_str());
     return 0;
 }

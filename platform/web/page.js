@@ -1,9 +1,16 @@
-// Start-up of the page's program: main() deals and draws the first board at once, and text drawn before its face has
-// arrived would stay in a fallback face (the board is drawn only when the game changes it). So the program waits for
-// the page's two faces. The script runs as soon as it has arrived, beside the style sheet and the fonts, and the
+// Start-up of the page's program. The page says it is loading until the window takes the text's place; should the
+// game be unable to start, the page says why, in one of its notes.
+//
+// main() deals and draws the first board at once, and text drawn in a fallback face would stay in it (the board is
+// drawn again only when the game changes it, or when the faces change, below). So the program waits for the page's
+// two faces, for a time: a face still missing then is stood in for by an installed one, and the board is drawn
+// again when it arrives. The script runs as soon as it has arrived, beside the style sheet and the fonts, and the
 // module starts compiling then; the faces are asked for from that moment too, not only once the module is ready (the
 // run-time calls preRun then): they are declared by the style sheet, so it is awaited first, and main() needs the
 // body to put its window in.
+var PlimsaFaces = ['22px "Plimsa Mincho"', '12px "Plimsa PGothic"'];
+var PlimsaFaceWait = 3000;  // milliseconds
+
 var plimsaPageReady = (function () {
   var parsed = document.readyState !== 'loading' ? Promise.resolve() : new Promise(function (resolve) {
     document.addEventListener('DOMContentLoaded', resolve, {once: true});
@@ -16,18 +23,29 @@ var plimsaPageReady = (function () {
       sheet.addEventListener('error', resolve);
     });
   }).then(function () {
-    var faces = ['22px "Plimsa Mincho"', '12px "Plimsa PGothic"'];
-    return Promise.all(faces.map(function (face) { return document.fonts.load(face, '\u2605\u500b'); }));
-  }).catch(function () {});  // the installed faces stand in for a face that did not load
+    var loaded = Promise.all(PlimsaFaces.map(function (face) {
+      return document.fonts.load(face, '\u2605\u500b').catch(function () {});
+    }));
+    var late = new Promise(function (resolve) { setTimeout(resolve, PlimsaFaceWait); });
+    return Promise.race([loaded, late]).then(function () {
+      if (!PlimsaFaces.every(function (face) { return document.fonts.check(face, '\u2605\u500b'); }))
+        loaded.then(function () { Plimsa.facesChanged(); });
+    });
+  });
 })();
+
+// A page opened from a file cannot fetch its module, and a browser without WebAssembly cannot run it: the page says
+// so at once, and the run-time's own failure that follows changes nothing.
+if (location.protocol === 'file:') Plimsa.note('file');
+else if (typeof WebAssembly !== 'object') Plimsa.note('no-wasm');
 
 Module['preRun'] = [function () {
   addRunDependency('fonts');
   plimsaPageReady.then(function () { removeRunDependency('fonts'); });
 }];
 
-// Should the program stop (its memory cannot grow any more, or anything else aborts it), the page says so where the
-// window was, instead of leaving it blank or frozen.
+// Should the program fail to load, or stop (its memory cannot grow any more, or anything else aborts it), the page
+// says so where the window was, instead of leaving it blank or frozen.
 Module['onAbort'] = function (what) {
   Plimsa.stopped(what);
 };

@@ -17,7 +17,6 @@ struct TProgram::Impl {
 // hands main() no name of its own.
 TProgram::TProgram(int, char**) : impl_(new Impl)
 {
-    plimsa_web_stop_texts(web::OutOfMemoryText, web::StoppedText);
     TApplication::SetErrorReport(
         [](const std::string& caption, const std::string& message) {
             plimsa_web_error(caption.c_str(), message.c_str(), web::ErrorBoxButton);

@@ -246,7 +246,7 @@ void WebHost::ItemClicked(int id, int index)
 
 void WebHost::FocusChanged(int id) { form_->FocusChanged(ControlAt(id)); }
 
-void WebHost::RatioChanged()
+void WebHost::Redraw()
 {
     if (!canvas_)
         return;
@@ -297,11 +297,11 @@ EMSCRIPTEN_KEEPALIVE void plimsa_web_item_clicked(int id, int index)
         host->ItemClicked(id, index);
 }
 
-// The screen's device pixel ratio has changed: the board is drawn again at the new one.
-EMSCRIPTEN_KEEPALIVE void plimsa_web_ratio_changed()
+// The board's bitmap is drawn again as it shows now: the device pixel ratio has changed, or a face has arrived.
+EMSCRIPTEN_KEEPALIVE void plimsa_web_redraw()
 {
     if (auto* host = plat::web::WebHost::Current())
-        host->RatioChanged();
+        host->Redraw();
 }
 
 EMSCRIPTEN_KEEPALIVE void plimsa_web_focus_changed(int id)

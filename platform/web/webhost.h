@@ -40,7 +40,7 @@ public:
     void ItemClicked(int id, int index);
     void FocusChanged(int id);
     // The screen's device pixel ratio has changed: the board is drawn again at the new one, as it was.
-    void RatioChanged();
+    void Redraw();
     // The window's client area takes a new size, as when the user resizes a window.
     void Resize(int width, int height);
 

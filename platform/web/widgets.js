@@ -19,8 +19,6 @@ var PlimsaWidgets = {
     boardFont: null,
     textBox: null,
     errors: [],
-    // What the page says should the program stop (plimsa_web_stop_texts).
-    stopTexts: null,
     // Between showing the window and its first frame: the control to focus then.
     firstFrame: false,
     firstFocus: null,
@@ -235,18 +233,34 @@ var PlimsaWidgets = {
       if (!box.open) Plimsa.openError();
     },
 
-    // The program has stopped: the window goes out of use and a note takes its place, in Japanese.
+    // The page's note in place of the window: one of the notes the page holds (its template), shown in the paragraph
+    // that says the page is loading, or in a new one once the window has taken that one's place. A note that says the
+    // game cannot go on stays: a later failure, the abort that follows a failed load, say, does not replace it.
+    note: function (name) {
+      var shown = document.querySelector('.page-note');
+      if (shown && shown.dataset.note) return;
+      var notes = document.getElementById('page-notes');
+      var text = notes && notes.content.querySelector('[data-note="' + name + '"]');
+      if (!shown) {
+        shown = document.createElement('p');
+        shown.className = 'page-note';
+        document.body.appendChild(shown);
+      }
+      shown.dataset.note = name;
+      shown.setAttribute('role', 'alert');
+      shown.textContent = text ? text.textContent : name;
+    },
+
+    // The program has stopped: the window goes out of use and a note takes its place, in Japanese. Before the window
+    // was made, the program did not load.
     stopped: function (what) {
-      var texts = Plimsa.stopTexts;
-      if (!texts || document.querySelector('.stopped')) return;
-      var memory = /OOM|enlarge memory|out of memory/i.test(String(what));
+      if (!Plimsa.window) {
+        Plimsa.note('load');
+        return;
+      }
       if (Plimsa.errorBox && Plimsa.errorBox.open) Plimsa.errorBox.close();
-      if (Plimsa.window) Plimsa.window.remove();
-      var note = document.createElement('p');
-      note.className = 'stopped';
-      note.setAttribute('role', 'alert');
-      note.textContent = memory ? texts.memory : texts.other;
-      document.body.appendChild(note);
+      Plimsa.window.remove();
+      Plimsa.note(/OOM|enlarge memory|out of memory/i.test(String(what)) ? 'memory' : 'stopped');
     },
 
     openError: function () {
@@ -402,6 +416,8 @@ var PlimsaWidgets = {
 
   plimsa_web_show__deps: ['$Plimsa'],
   plimsa_web_show: function () {
+    var loading = document.querySelector('.page-note:not([data-note])');
+    if (loading) loading.remove();
     Plimsa.window.hidden = false;
     Plimsa.moved();
     performance.mark('plimsa-shown');
@@ -429,11 +445,6 @@ var PlimsaWidgets = {
     if (height > 0) return height;
     var css = UTF8ToString(family), m = Plimsa.metrics(css);
     return Math.round(-height * (m.ascent + m.descent));
-  },
-
-  plimsa_web_stop_texts__deps: ['$Plimsa'],
-  plimsa_web_stop_texts: function (memory, other) {
-    Plimsa.stopTexts = {memory: UTF8ToString(memory), other: UTF8ToString(other)};
   },
 
   plimsa_web_error__deps: ['$Plimsa'],

@@ -227,7 +227,7 @@ test('says so in Japanese, instead of a blank page, when the memory for the boar
   const page = await session.browser.newPage();
   await page.setViewport({width: 537, height: 374, deviceScaleFactor: 10});
   await page.goto(session.server.url);
-  const note = await page.waitForSelector('.stopped', {timeout: 20000});
+  const note = await page.waitForSelector('.page-note[role="alert"]', {timeout: 20000});
   assert.match(await note.evaluate((n) => n.textContent), /^メモリが足りないため、ゲームを続けられません。/);
   assert.equal(await note.evaluate((n) => n.getAttribute('role')), 'alert');
   assert.equal(await page.$('.plimsa-window'), null);
