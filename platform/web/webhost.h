@@ -39,7 +39,7 @@ public:
     bool Key(const TKeyPress& key);
     void ItemClicked(int id, int index);
     void FocusChanged(int id);
-    // The screen's device pixel ratio has changed: the board is drawn again at the new one, as it was.
+    // The board is drawn again as it was, at the device pixel ratio and in the faces the page has now.
     void Redraw();
     // The window's client area takes a new size, as when the user resizes a window.
     void Resize(int width, int height);

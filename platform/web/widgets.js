@@ -130,8 +130,14 @@ var PlimsaWidgets = {
     // The page's size or ratio has changed (a zoom changes both): the board is drawn again should the ratio be new,
     // and the window placed again.
     viewChanged: function () {
-      if (Plimsa.canvas && (window.devicePixelRatio || 1) !== Plimsa.ratio) _plimsa_web_ratio_changed();
+      if (Plimsa.canvas && (window.devicePixelRatio || 1) !== Plimsa.ratio) _plimsa_web_redraw();
       Plimsa.place();
+    },
+
+    // A face the page waited for in vain has arrived: the board's text is measured and drawn again in it.
+    facesChanged: function () {
+      Plimsa.knownMetrics = null;
+      if (Plimsa.canvas) _plimsa_web_redraw();
     },
 
     listen: function () {
