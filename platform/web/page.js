@@ -11,41 +11,65 @@
 var PlimsaFaces = ['22px "Plimsa Mincho"', '12px "Plimsa PGothic"'];
 var PlimsaFaceWait = 3000;  // milliseconds
 
-var plimsaPageReady = (function () {
-  var parsed = document.readyState !== 'loading' ? Promise.resolve() : new Promise(function (resolve) {
-    document.addEventListener('DOMContentLoaded', resolve, {once: true});
+var plimsaPageParsed = document.readyState !== 'loading' ? Promise.resolve() : new Promise(function (resolve) {
+  document.addEventListener('DOMContentLoaded', resolve, {once: true});
+});
+
+var plimsaPageReady = plimsaPageParsed.then(function () {
+  var sheet = document.querySelector('link[rel="stylesheet"]');
+  if (!sheet || sheet.sheet) return;
+  return new Promise(function (resolve) {
+    sheet.addEventListener('load', resolve);
+    sheet.addEventListener('error', resolve);
   });
-  return parsed.then(function () {
-    var sheet = document.querySelector('link[rel="stylesheet"]');
-    if (!sheet || sheet.sheet) return;
-    return new Promise(function (resolve) {
-      sheet.addEventListener('load', resolve);
-      sheet.addEventListener('error', resolve);
-    });
-  }).then(function () {
-    var loaded = Promise.all(PlimsaFaces.map(function (face) {
-      return document.fonts.load(face, '\u2605\u500b').catch(function () {});
-    }));
-    var late = new Promise(function (resolve) { setTimeout(resolve, PlimsaFaceWait); });
-    return Promise.race([loaded, late]).then(function () {
-      if (!PlimsaFaces.every(function (face) { return document.fonts.check(face, '\u2605\u500b'); }))
-        loaded.then(function () { Plimsa.facesChanged(); });
-    });
+}).then(function () {
+  var loaded = Promise.all(PlimsaFaces.map(function (face) {
+    return document.fonts.load(face, '\u2605\u500b').catch(function () {});
+  }));
+  var late = new Promise(function (resolve) { setTimeout(resolve, PlimsaFaceWait); });
+  return Promise.race([loaded, late]).then(function () {
+    if (!PlimsaFaces.every(function (face) { return document.fonts.check(face, '\u2605\u500b'); }))
+      loaded.then(function () { Plimsa.facesChanged(); });
   });
-})();
+});
+
+// The page's note in place of the window, from the notes the page holds (its template): shown in the paragraph that
+// says the page is loading, or in a new one once the window has taken that one's place. A note that says the game
+// cannot start or go on stays: a later failure, the abort that follows a failed load, say, does not replace it.
+// The script may run before the page's body is there: the notes wait for it, in the order they were given.
+function plimsaNote(name) {
+  plimsaPageParsed.then(function () { plimsaShowNote(name); });
+}
+
+function plimsaShowNote(name) {
+  var shown = document.querySelector('.page-note');
+  if (shown && shown.dataset.note) return;
+  var notes = document.getElementById('page-notes');
+  var text = notes && notes.content.querySelector('[data-note="' + name + '"]');
+  if (!shown) {
+    shown = document.createElement('p');
+    shown.className = 'page-note';
+    document.body.appendChild(shown);
+  }
+  shown.dataset.note = name;
+  shown.setAttribute('role', 'alert');
+  shown.textContent = text ? text.textContent : name;
+}
 
 // A page opened from a file cannot fetch its module, and a browser without WebAssembly cannot run it: the page says
 // so at once, and the run-time's own failure that follows changes nothing.
-if (location.protocol === 'file:') Plimsa.note('file');
-else if (typeof WebAssembly !== 'object') Plimsa.note('no-wasm');
+if (location.protocol === 'file:') plimsaNote('file');
+else if (typeof WebAssembly !== 'object') plimsaNote('no-wasm');
 
 Module['preRun'] = [function () {
   addRunDependency('fonts');
   plimsaPageReady.then(function () { removeRunDependency('fonts'); });
 }];
 
-// Should the program fail to load, or stop (its memory cannot grow any more, or anything else aborts it), the page
-// says so where the window was, instead of leaving it blank or frozen.
+// Should the program fail to load, or stop once it has shown its window (its memory cannot grow any more, or
+// anything else aborts it), the page says so where the window was, instead of leaving it blank or frozen.
 Module['onAbort'] = function (what) {
-  Plimsa.stopped(what);
+  var started = typeof Plimsa !== 'undefined' && Plimsa.window !== null;
+  if (started) Plimsa.stop();
+  plimsaNote(!started ? 'load' : /OOM|enlarge memory|out of memory/i.test(String(what)) ? 'memory' : 'stopped');
 };

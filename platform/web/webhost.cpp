@@ -100,10 +100,13 @@ TKeyPress TranslateKey(std::string_view key, std::string_view code, TShiftState 
     for (const auto& [name, value] : named)
         if (key == name)
             return {value, 0, shift};
-    // With Alt held some layouts type another character than the key's letter: the physical key tells the letter.
-    if ((shift & ssAlt) && code.size() == 4 && code.substr(0, 3) == "Key")
-        return {TKey::Character, static_cast<char32_t>(code[3]), shift};
+    // With Alt held some layouts type another character than the key's letter, and a layout of another script
+    // (Cyrillic, Greek) types no Latin letter at all: there the physical key tells the letter, as it does on the
+    // keyboard's print.
     const char32_t typed = utf8::OnlyCharacter(key);
+    const bool letterKey = code.size() == 4 && code.substr(0, 3) == "Key";
+    if (letterKey && ((shift & ssAlt) || typed >= 0x80))
+        return {TKey::Character, static_cast<char32_t>(code[3]), shift};
     if (typed != 0)
         return {TKey::Character, typed, shift};
     return {TKey::Other, 0, shift};

@@ -37,9 +37,28 @@ var PlimsaWidgets = {
         var context = document.createElement('canvas').getContext('2d');
         context.font = probe + 'px ' + family;
         var m = context.measureText('\u500b');
-        known.set(family, {ascent: m.fontBoundingBoxAscent / probe, descent: m.fontBoundingBoxDescent / probe});
+        known.set(family, m.fontBoundingBoxAscent !== undefined ?
+          {ascent: m.fontBoundingBoxAscent / probe, descent: m.fontBoundingBoxDescent / probe} :
+          Plimsa.laidOutMetrics(family, probe));
       }
       return known.get(family);
+    },
+
+    // The same, where the canvas does not measure a font's box (Firefox before 116): read from the page's layout, a
+    // line of text in the font and a mark on its baseline.
+    laidOutMetrics: function (family, probe) {
+      var line = document.createElement('div');
+      line.style.cssText = 'position:absolute;visibility:hidden;white-space:nowrap;line-height:normal;font:' + probe +
+                           'px ' + family;
+      var text = document.createElement('span'), baseline = document.createElement('span');
+      text.textContent = '\u500b';
+      baseline.style.cssText = 'display:inline-block;width:1px;height:0;vertical-align:baseline';
+      line.append(text, baseline);
+      document.body.appendChild(line);
+      var top = text.getBoundingClientRect().top, height = text.getBoundingClientRect().height;
+      var ascent = baseline.getBoundingClientRect().bottom - top;
+      line.remove();
+      return {ascent: ascent / probe, descent: (height - ascent) / probe};
     },
 
     // The CSS font size for a design height: a negative height is the character height itself; a positive one the
@@ -103,14 +122,42 @@ var PlimsaWidgets = {
       return 1;
     },
 
-    // The window stays centred in the page, moved by less than a grid step so that the board image's corner falls
-    // on a device pixel. Done again whenever the page's size or ratio changes.
+    // The window's designed size (its client area), and the scale it is shown at: 1 where the page's viewport holds
+    // it, less on a smaller screen (a phone, either way round), where the whole window shrinks to fit and keeps its
+    // proportions. It is never shown larger than designed.
+    clientSize: null,
+    fitScale: function () {
+      var size = Plimsa.clientSize, view = document.documentElement;
+      if (!size || !size.width || !size.height) return 1;
+      return Math.min(1, view.clientWidth / size.width, view.clientHeight / size.height);
+    },
+
+    // The device pixels of the screen per logical pixel of the board: the device pixel ratio, times the scale the
+    // window is shown at. The board's bitmap holds its pixels at this ratio, so that even a shrunk window's board is
+    // drawn crisp rather than resampled.
+    boardRatio: function () {
+      return (window.devicePixelRatio || 1) * Plimsa.fitScale();
+    },
+
+    // At its designed size the window stays centred in the page, moved by less than a grid step so that the board
+    // image's corner falls on a device pixel. Shrunk, it is centred in the viewport on a device pixel. Done again
+    // whenever the page's size or ratio changes.
     place: function () {
       Plimsa.moved();
       var win = Plimsa.window, image = Plimsa.canvas && Plimsa.canvas.parentElement;
       if (!win || !image || win.hidden) return;
-      var step = Plimsa.gridStep(window.devicePixelRatio || 1);
-      win.style.left = win.style.top = '';
+      var fit = Plimsa.fitScale(), ratio = window.devicePixelRatio || 1;
+      win.style.left = win.style.top = win.style.transform = '';
+      win.classList.toggle('fitted', fit < 1);
+      if (fit < 1) {
+        var view = document.documentElement, size = Plimsa.clientSize;
+        var onDevice = function (at) { return Math.round(at * ratio) / ratio + 'px'; };
+        win.style.left = onDevice((view.clientWidth - size.width * fit) / 2);
+        win.style.top = onDevice((view.clientHeight - size.height * fit) / 2);
+        win.style.transform = 'scale(' + fit + ')';
+        return;
+      }
+      var step = Plimsa.gridStep(ratio);
       var box = image.getBoundingClientRect();
       var left = box.left + window.scrollX, top = box.top + window.scrollY;
       win.style.left = Math.round(left / step) * step - left + 'px';
@@ -127,10 +174,10 @@ var PlimsaWidgets = {
       }, {once: true});
     },
 
-    // The page's size or ratio has changed (a zoom changes both): the board is drawn again should the ratio be new,
-    // and the window placed again.
+    // The page's size or ratio has changed (a zoom changes both, turning a phone the size): the board is drawn again
+    // should its ratio be new, and the window placed again.
     viewChanged: function () {
-      if (Plimsa.canvas && (window.devicePixelRatio || 1) !== Plimsa.ratio) _plimsa_web_redraw();
+      if (Plimsa.canvas && Plimsa.boardRatio() !== Plimsa.ratio) _plimsa_web_redraw();
       Plimsa.place();
     },
 
@@ -140,8 +187,33 @@ var PlimsaWidgets = {
       if (Plimsa.canvas) _plimsa_web_redraw();
     },
 
+    // A point on the page, in the board's logical pixels, however the page is zoomed or the window scaled.
+    boardPoint: function (image, id, at) {
+      var r = Plimsa.imageOnPage(image), size = Plimsa.sizes[id];
+      return {x: Plimsa.logicalPixel((at.x - r.left) * size.width / r.width),
+              y: Plimsa.logicalPixel((at.y - r.top) * size.height / r.height)};
+    },
+
+    // Taps count as clicks do: the second tap within the double-click time and near the first (half a cell's width
+    // either way, for a fingertip's wobble) is the double one, the third starts over. A page learns no system
+    // double-click time; this is the desktop's usual one. Logical pixels and milliseconds.
+    DoubleTapTime: 500,
+    DoubleTapReach: 10,
+    TouchMouseDelay: 1000,
+    touched: null,
+    lastTap: null,
+    tapCount: function (time, at) {
+      var last = Plimsa.lastTap;
+      var second = last !== null && last.clicks === 1 && time - last.time <= Plimsa.DoubleTapTime &&
+                   Math.abs(at.x - last.x) <= Plimsa.DoubleTapReach && Math.abs(at.y - last.y) <= Plimsa.DoubleTapReach;
+      Plimsa.lastTap = {time: time, x: at.x, y: at.y, clicks: second ? 2 : 1};
+      return Plimsa.lastTap.clicks;
+    },
+
     listen: function () {
       var win = Plimsa.window;
+      // A long press on the window brings no menu: the window is a game's, not a document's.
+      win.addEventListener('contextmenu', function (e) { e.preventDefault(); });
       window.addEventListener('resize', Plimsa.viewChanged);
       // A press on anything but a control keeps the focus where it is, as on the desktop, where the panel and the
       // image take no focus.
@@ -239,34 +311,10 @@ var PlimsaWidgets = {
       if (!box.open) Plimsa.openError();
     },
 
-    // The page's note in place of the window: one of the notes the page holds (its template), shown in the paragraph
-    // that says the page is loading, or in a new one once the window has taken that one's place. A note that says the
-    // game cannot go on stays: a later failure, the abort that follows a failed load, say, does not replace it.
-    note: function (name) {
-      var shown = document.querySelector('.page-note');
-      if (shown && shown.dataset.note) return;
-      var notes = document.getElementById('page-notes');
-      var text = notes && notes.content.querySelector('[data-note="' + name + '"]');
-      if (!shown) {
-        shown = document.createElement('p');
-        shown.className = 'page-note';
-        document.body.appendChild(shown);
-      }
-      shown.dataset.note = name;
-      shown.setAttribute('role', 'alert');
-      shown.textContent = text ? text.textContent : name;
-    },
-
-    // The program has stopped: the window goes out of use and a note takes its place, in Japanese. Before the window
-    // was made, the program did not load.
-    stopped: function (what) {
-      if (!Plimsa.window) {
-        Plimsa.note('load');
-        return;
-      }
+    // The program has stopped: the window goes out of use (the page puts a note in its place).
+    stop: function () {
       if (Plimsa.errorBox && Plimsa.errorBox.open) Plimsa.errorBox.close();
       Plimsa.window.remove();
-      Plimsa.note(/OOM|enlarge memory|out of memory/i.test(String(what)) ? 'memory' : 'stopped');
     },
 
     openError: function () {
@@ -300,26 +348,34 @@ var PlimsaWidgets = {
   plimsa_web_image__deps: ['$Plimsa'],
   plimsa_web_image: function (id, parent) {
     var image = Plimsa.make(id, parent, 'div', 'image');
-    // A mouse event places the pointer at whole CSS pixels, which at a fractional ratio span parts of two device
-    // pixels; the pointer event of the same press, just before it, may place it within the device pixel, and its
-    // place is taken where the browser gives one that lies in the same CSS pixel.
+    // A mouse press comes as a mousedown, which carries the system's click count. A mouse event places the pointer
+    // at whole CSS pixels, which at a fractional ratio span parts of two device pixels; the pointer event of the same
+    // press, just before it, may place it within the device pixel, and its place is taken where the browser gives one
+    // that lies in the same CSS pixel.
     var pointer = null;
     image.addEventListener('pointerdown', function (e) {
-      pointer = {x: e.pageX, y: e.pageY};
+      if (e.pointerType === 'mouse') {
+        pointer = {x: e.pageX, y: e.pageY};
+        return;
+      }
+      // A finger or a pen presses as the left button, at once, not when it lifts. No mouse events are made up for
+      // it afterwards, and the browser neither selects text nor scrolls (touch-action) for it.
+      e.preventDefault();
+      if (!e.isPrimary) return;
+      Plimsa.touched = e.timeStamp;
+      var at = Plimsa.boardPoint(image, id, {x: e.pageX, y: e.pageY});
+      _plimsa_web_mouse_down(0, e.shiftKey, e.altKey, e.ctrlKey, at.x, at.y, Plimsa.tapCount(e.timeStamp, at));
     });
     image.addEventListener('mousedown', function (e) {
       e.preventDefault();
       var at = pointer && Math.abs(pointer.x - e.pageX) < 1 && Math.abs(pointer.y - e.pageY) < 1 ? pointer
                                                                                                  : {x: e.pageX, y: e.pageY};
       pointer = null;
-      if (e.button > 2) return;
-      // Logical pixels of the image, however the page is zoomed or scaled.
-      var r = Plimsa.imageOnPage(image), size = Plimsa.sizes[id];
-      var x = Plimsa.logicalPixel((at.x - r.left) * size.width / r.width);
-      var y = Plimsa.logicalPixel((at.y - r.top) * size.height / r.height);
-      _plimsa_web_mouse_down(e.button, e.shiftKey, e.altKey, e.ctrlKey, x, y, e.detail);
+      // The mouse events some browsers still make up after a tap have been pressed already.
+      if (e.button > 2 || Plimsa.touched !== null && e.timeStamp - Plimsa.touched < Plimsa.TouchMouseDelay) return;
+      at = Plimsa.boardPoint(image, id, at);
+      _plimsa_web_mouse_down(e.button, e.shiftKey, e.altKey, e.ctrlKey, at.x, at.y, e.detail);
     });
-    image.addEventListener('contextmenu', function (e) { e.preventDefault(); });
   },
 
   plimsa_web_button__deps: ['$Plimsa'],
@@ -410,11 +466,12 @@ var PlimsaWidgets = {
     if (element instanceof HTMLFieldSetElement)
       element = element.querySelector('input:checked') || element.querySelector('input');
     if (Plimsa.firstFrame) Plimsa.firstFocus = element;
-    else element.focus();
+    else element.focus({preventScroll: true});
   },
 
   plimsa_web_client_size__deps: ['$Plimsa'],
   plimsa_web_client_size: function (width, height) {
+    Plimsa.clientSize = {width: width, height: height};
     Plimsa.window.style.width = width + 'px';
     Plimsa.window.style.height = height + 'px';
     Plimsa.place();
@@ -434,7 +491,7 @@ var PlimsaWidgets = {
     requestAnimationFrame(function () {
       Plimsa.firstFrame = false;
       Plimsa.place();
-      if (Plimsa.firstFocus) Plimsa.firstFocus.focus();
+      if (Plimsa.firstFocus) Plimsa.firstFocus.focus({preventScroll: true});
       Plimsa.firstFocus = null;
       performance.mark('plimsa-ready');
     });
@@ -462,7 +519,7 @@ var PlimsaWidgets = {
   plimsa_web_bitmap: function (id, width, height) {
     // The bitmap holds the screen's own pixels: ratio times the logical size, rounded. It is made again on the same
     // canvas when the ratio changes (a zoom, a move to another screen).
-    var ratio = Plimsa.ratio = window.devicePixelRatio || 1;
+    var ratio = Plimsa.ratio = Plimsa.boardRatio();
     var canvas = Plimsa.canvas;
     if (!canvas) {
       canvas = Plimsa.canvas = document.createElement('canvas');

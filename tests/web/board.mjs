@@ -17,7 +17,8 @@ export function activeRect(size) {
 export async function readBoard(page) {
   return page.evaluate(([columns, rows, cellWidth, cellHeight]) => {
     const canvas = document.querySelector('.image canvas');
-    const ratio = window.devicePixelRatio;
+    // The bitmap's own ratio: the device pixel ratio times the window's scale, where the window is shrunk to fit.
+    const ratio = Plimsa.ratio;
     const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
     const rgb = (i) => data[i] | data[i + 1] << 8 | data[i + 2] << 16;
     const marks = new Map([[0x0000ff, 1], [0x00ff00, 2], [0x00ffff, 3], [0xff0000, 4], [0xff00ff, 5], [0xffff00, 6]]);
@@ -102,10 +103,11 @@ export function findGroup(marks, min, max = Infinity) {
 // handles, which cost WebDriver BiDi several round trips each.)
 export async function cellPoint(page, x, y) {
   const box = await page.evaluate(() => {
-    const r = document.querySelector('.image canvas').getBoundingClientRect();
-    return {left: r.left, top: r.top};
+    const canvas = document.querySelector('.image canvas'), r = canvas.getBoundingClientRect();
+    return {left: r.left, top: r.top, scale: r.width / canvas.offsetWidth};
   });
-  return {x: box.left + x * CellWidth + CellWidth / 2, y: box.top + y * CellHeight + CellHeight / 2};
+  return {x: box.left + (x * CellWidth + CellWidth / 2) * box.scale,
+          y: box.top + (y * CellHeight + CellHeight / 2) * box.scale};
 }
 
 // The three score labels: caption and fill.

@@ -195,9 +195,10 @@ export async function launch() {
   return browser;
 }
 
-// Opens the page at a device pixel ratio and waits until the window is shown with its first board and the focus is
-// on its first control. Errors of the page's script and CSP violations are collected on the page object.
-export async function openPage(browser, url, scale = 1) {
+// Opens the page at a device pixel ratio, or on a device that puppeteer's page.emulate describes (a phone, say), and
+// waits until the window is shown with its first board and the focus is on its first control. Errors of the page's
+// script and CSP violations are collected on the page object.
+export async function openPage(browser, url, view = 1) {
   const page = await browser.newPage();
   page.problems = [];
   page.on('pageerror', (error) => page.problems.push(`script error: ${error.message}`));
@@ -209,7 +210,8 @@ export async function openPage(browser, url, scale = 1) {
       console.error(`CSP violation: ${e.violatedDirective} ${e.blockedURI}`);
     });
   });
-  await page.setViewport({width: 537, height: 374, deviceScaleFactor: scale});
+  if (typeof view === 'number') await page.setViewport({width: 537, height: 374, deviceScaleFactor: view});
+  else await page.emulate(view);
   await page.goto(url);
   await page.waitForFunction(() => performance.getEntriesByName('plimsa-ready').length > 0, {timeout: 20000});
   return page;

@@ -80,3 +80,26 @@ test('after a click beside the window, Space and Enter click no button (開始, 
   assert.deepEqual(page.problems, []);
   await page.close();
 });
+
+// A Russian or Greek layout types и, з, β, π on the keys printed B and P: the accelerators go by the key. A letter
+// key that is no accelerator stays the browser's, and a Latin layout's own letters are read as typed.
+const OtherLayouts = [
+  ['и', 'KeyB', true], ['з', 'KeyP', true], ['β', 'KeyB', true], ['π', 'KeyP', true], ['ф', 'KeyA', false],
+  ['q', 'KeyA', false],
+];
+
+test('accelerators follow the physical key on a layout of another script', async () => {
+  const page = await session.open();
+  for (const [key, code, used] of OtherLayouts) {
+    const prevented = await page.evaluate((key, code) => {
+      const target = document.activeElement;
+      const press = new KeyboardEvent('keydown', {key, code, bubbles: true, cancelable: true});
+      target.dispatchEvent(press);
+      target.dispatchEvent(new KeyboardEvent('keyup', {key, code, bubbles: true, cancelable: true}));
+      return press.defaultPrevented;
+    }, key, code);
+    assert.equal(prevented, used, `${key} on ${code}`);
+  }
+  assert.deepEqual(page.problems, []);
+  await page.close();
+});

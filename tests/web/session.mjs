@@ -10,9 +10,9 @@ export function pageSession(folderVariable) {
   const session = {
     server: null,
     browser: null,
-    // Opens the page at a device pixel ratio, ready to play.
-    open(scale = 1) {
-      return openPage(session.browser, session.server.url, scale);
+    // Opens the page at a device pixel ratio or on an emulated device, ready to play.
+    open(view = 1) {
+      return openPage(session.browser, session.server.url, view);
     },
   };
   before(async () => {
