@@ -80,6 +80,8 @@ test('a press of any button draws exactly its group on white', async () => {
 
 test('a window given a new size is laid out anew, the board image filling what the panel leaves', async () => {
   const page = await session.open();
+  // A page large enough for the window at its new size, shown unscaled.
+  await page.setViewport({width: 800, height: 600});
   await page.evaluate(() => Module._plimsa_web_test_resize(640, 420));
   const boxes = await page.evaluate(() => [document.querySelector('.plimsa-window'), document.querySelector('.image')]
     .map((e) => {
@@ -95,14 +97,12 @@ test('a press selects the group under the pointer after the board has moved on t
   const page = await session.open();
   const rect = activeRect(1);
   // Each step moves the window, and the board with it, after a press has been made where it was: a larger page
-  // centres it elsewhere, a page smaller than the window scrolls it, a resized window re-centres it.
+  // centres it elsewhere, a page smaller than the window shrinks it to fit, a narrower one more, a resized window
+  // re-centres it.
   const moves = [
     () => page.setViewport({width: 900, height: 700}),
-    async () => {
-      await page.setViewport({width: 400, height: 300});
-      await page.evaluate(() => window.scrollTo(90, 50));
-    },
-    () => page.evaluate(() => window.scrollTo(20, 10)),
+    () => page.setViewport({width: 400, height: 300}),
+    () => page.setViewport({width: 300, height: 500}),
     () => page.evaluate(() => Module._plimsa_web_test_resize(600, 400)),
   ];
   for (const [step, move] of moves.entries()) {
