@@ -56,10 +56,12 @@ function plimsaShowNote(name) {
   shown.textContent = text ? text.textContent : name;
 }
 
-// A page opened from a file cannot fetch its module, and a browser without WebAssembly cannot run it: the page says
-// so at once, and the run-time's own failure that follows changes nothing.
-if (location.protocol === 'file:') plimsaNote('file');
-else if (typeof WebAssembly !== 'object') plimsaNote('no-wasm');
+// A browser without WebAssembly cannot run the program: the page says so at once, and the run-time's own failure
+// that follows changes nothing. Most browsers let a page opened from a file fetch nothing, not even itself, and the
+// run-time is not told when its fetch of the module fails so: the page asks for itself, and says to come from a
+// web server if it cannot have it.
+if (typeof WebAssembly !== 'object') plimsaNote('no-wasm');
+else if (location.protocol === 'file:') fetch(location.href).catch(function () { plimsaNote('file'); });
 
 Module['preRun'] = [function () {
   addRunDependency('fonts');
@@ -68,8 +70,22 @@ Module['preRun'] = [function () {
 
 // Should the program fail to load, or stop once it has shown its window (its memory cannot grow any more, or
 // anything else aborts it), the page says so where the window was, instead of leaving it blank or frozen.
-Module['onAbort'] = function (what) {
-  var started = typeof Plimsa !== 'undefined' && Plimsa.window !== null;
+function plimsaStopped(what) {
+  var started = plimsaStarted();
   if (started) Plimsa.stop();
-  plimsaNote(!started ? 'load' : /OOM|enlarge memory|out of memory/i.test(String(what)) ? 'memory' : 'stopped');
-};
+  if (!started) plimsaNote('load');
+  else plimsaNote(/OOM|enlarge memory|out of memory/i.test(String(what)) ? 'memory' : 'stopped');
+}
+
+function plimsaStarted() {
+  return typeof Plimsa !== 'undefined' && Plimsa.window !== null;
+}
+
+Module['onAbort'] = plimsaStopped;
+
+// A fetch of the module that fails outright (no network, a file page's request refused) rejects a promise of the
+// run-time's that nothing awaits, and the run-time never hears of it. Before the window is there, that is the
+// program failing to load; after, the program goes on.
+window.addEventListener('unhandledrejection', function (e) {
+  if (!plimsaStarted()) plimsaStopped(e.reason);
+});

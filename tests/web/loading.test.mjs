@@ -59,14 +59,23 @@ test('says it is loading until the window takes the text\'s place', async () => 
 // Each way the game cannot start, on a page that otherwise loads.
 const Failures = [
   {name: 'a missing module', note: 'load', without: /\.wasm$/},
+  {name: 'a module whose request fails', note: 'load', refuse: /\.wasm$/},
   {name: 'a browser without WebAssembly', note: 'no-wasm', prepare: () => { delete globalThis.WebAssembly; }},
 ];
 
 for (const failure of Failures) {
-  test(`names ${failure.name} in Japanese instead of a blank page`, async () => {
+  const skip = failure.refuse && engine !== 'chromium' ? 'refuses a request through Chromium\'s interception' : false;
+  test(`names ${failure.name} in Japanese instead of a blank page`, {skip}, async () => {
     const server = failure.without ? await servedWithout(failure.without) : session.server;
     const page = await session.browser.newPage();
     if (failure.prepare) await page.evaluateOnNewDocument(failure.prepare);
+    if (failure.refuse) {
+      await page.setRequestInterception(true);
+      page.on('request', (request) => {
+        if (failure.refuse.test(request.url())) request.abort('internetdisconnected');
+        else request.continue();
+      });
+    }
     await page.goto(server.url);
     assertNote(await noteOf(page), failure.note);
     await page.close();
@@ -74,10 +83,19 @@ for (const failure of Failures) {
   });
 }
 
-test('a page opened from a file says to open it from a web server', async () => {
+// Chromium lets a page opened from a file fetch nothing beside it; Firefox lets it fetch files of its own folder,
+// and the game plays there.
+test('a page opened from a file plays, or says to open it from a web server where the browser refuses', async () => {
   const page = await session.browser.newPage();
+  await page.setViewport({width: 537, height: 374});
   await page.goto(pathToFileURL(path.resolve(process.env.PLIMSA_PAGE, 'index.html')).href);
-  assertNote(await noteOf(page), 'file');
+  if (engine === 'firefox') {
+    await page.waitForFunction(() => performance.getEntriesByName('plimsa-ready').length > 0, {timeout: 20000});
+    await assertMarked(page);
+    assert.equal(await page.$('.page-note'), null);
+  } else {
+    assertNote(await noteOf(page), 'file');
+  }
   await page.close();
 });
 
