@@ -475,6 +475,9 @@ var PlimsaWidgets = {
     Plimsa.window.style.width = width + 'px';
     Plimsa.window.style.height = height + 'px';
     Plimsa.place();
+    // A new size may shrink the window by another scale, and the board is then drawn again at its new ratio: once
+    // the program has done with the change of size it is in the middle of.
+    if (Plimsa.canvas && Plimsa.boardRatio() !== Plimsa.ratio) setTimeout(Plimsa.viewChanged);
   },
 
   plimsa_web_show__deps: ['$Plimsa'],
@@ -517,8 +520,9 @@ var PlimsaWidgets = {
 
   plimsa_web_bitmap__deps: ['$Plimsa'],
   plimsa_web_bitmap: function (id, width, height) {
-    // The bitmap holds the screen's own pixels: ratio times the logical size, rounded. It is made again on the same
-    // canvas when the ratio changes (a zoom, a move to another screen).
+    // The bitmap holds the screen's own pixels: the board's ratio (the device pixel ratio times the window's scale)
+    // times the logical size, rounded. It is made again on the same canvas when that ratio changes (a zoom, a move to
+    // another screen, a phone turned).
     var ratio = Plimsa.ratio = Plimsa.boardRatio();
     var canvas = Plimsa.canvas;
     if (!canvas) {

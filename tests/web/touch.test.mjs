@@ -111,3 +111,22 @@ test('a tap selects at once, as the finger touches; a long press brings no menu 
   assert.deepEqual(page.problems, []);
   await page.close();
 });
+
+test('a window given a size the phone cannot hold shrinks further, its board drawn again at the new scale', {skip},
+     async () => {
+  const page = await session.open(phone(390, 844));
+  await page.evaluate(() => Module._plimsa_web_test_resize(640, 420));
+  await page.waitForFunction(() => Math.abs(Plimsa.ratio - 3 * 390 / 640) < 1e-9, {timeout: 5000});
+  const shown = await page.evaluate(() => {
+    const canvas = document.querySelector('.image canvas'), r = canvas.getBoundingClientRect();
+    return {device: r.width * devicePixelRatio, bitmap: canvas.width};
+  });
+  assert.ok(Math.abs(shown.device - shown.bitmap) < 1, `${shown.bitmap} pixels shown on ${shown.device}`);
+  const board = await readBoard(page);
+  const {x, y, group} = findGroup(board.marks, 2);
+  await tap(page, await cellPoint(page, x, y));
+  const after = await readBoard(page);
+  assert.deepEqual(group.map(([gx, gy]) => after.grounds[gx][gy]), group.map(() => 'white'));
+  assert.deepEqual(page.problems, []);
+  await page.close();
+});
