@@ -179,6 +179,7 @@ void WebHost::MakeWidget(TControl& control, int id)
     }
     if (control.Kind() != TControlKind::Panel && control.Kind() != TControlKind::Image)
         plimsa_web_font(id, CssFamily(control.Font()).c_str(), control.Font().Height);
+    plimsa_web_accessible(id, control.AccessibleName().c_str(), control.AccessibleDescription().c_str());
 
     auto peer = std::make_unique<ControlPeer>(control, id);
     control.SetPeer(peer.get());

@@ -296,10 +296,14 @@ var PlimsaWidgets = {
       if (!box) {
         box = Plimsa.errorBox = document.createElement('dialog');
         box.className = 'error-box';
-        box.innerHTML = '<div class="title"></div><div class="body"><svg class="stop" viewBox="0 0 32 32" ' +
-          'aria-hidden="true"><circle cx="16" cy="16" r="15" fill="#d42a1d" stroke="#9c1b12"/>' +
+        box.setAttribute('role', 'alertdialog');
+        box.setAttribute('aria-labelledby', 'plimsa-error-title');
+        box.setAttribute('aria-describedby', 'plimsa-error-message');
+        box.innerHTML = '<div class="title" id="plimsa-error-title"></div><div class="body"><svg class="stop" ' +
+          'viewBox="0 0 32 32" aria-hidden="true"><circle cx="16" cy="16" r="15" fill="#d42a1d" stroke="#9c1b12"/>' +
           '<path d="M10 10 22 22M22 10 10 22" stroke="#fff" stroke-width="3.5" stroke-linecap="round"/></svg>' +
-          '<p class="message"></p></div><div class="buttons"><button type="button" class="ok"></button></div>';
+          '<p class="message" id="plimsa-error-message"></p></div>' +
+          '<div class="buttons"><button type="button" class="ok"></button></div>';
         box.querySelector('.ok').addEventListener('click', function () { box.close(); });
         box.addEventListener('close', function () {
           Plimsa.errors.shift();
@@ -322,7 +326,6 @@ var PlimsaWidgets = {
       box.querySelector('.title').textContent = error.caption;
       box.querySelector('.message').textContent = error.message;
       box.querySelector('.ok').textContent = error.button;
-      box.setAttribute('aria-label', error.caption);
       box.showModal();
       box.querySelector('.ok').focus();
     },
@@ -342,12 +345,14 @@ var PlimsaWidgets = {
 
   plimsa_web_panel__deps: ['$Plimsa'],
   plimsa_web_panel: function (id, parent) {
-    Plimsa.make(id, parent, 'div', 'panel');
+    Plimsa.make(id, parent, 'div', 'panel').setAttribute('role', 'group');
   },
 
   plimsa_web_image__deps: ['$Plimsa'],
   plimsa_web_image: function (id, parent) {
+    // To a screen reader the board is one picture, named and described by the design.
     var image = Plimsa.make(id, parent, 'div', 'image');
+    image.setAttribute('role', 'img');
     // A mouse press comes as a mousedown, which carries the system's click count. A mouse event places the pointer
     // at whole CSS pixels, which at a fractional ratio span parts of two device pixels; the pointer event of the same
     // press, just before it, may place it within the device pixel, and its place is taken where the browser gives one
@@ -412,8 +417,32 @@ var PlimsaWidgets = {
 
   plimsa_web_label__deps: ['$Plimsa'],
   plimsa_web_label: function (id, parent) {
+    // A label tells of the game as it changes: a polite live region, read whole, says its new caption once.
     var label = Plimsa.make(id, parent, 'div', 'label');
+    label.setAttribute('role', 'status');
+    label.setAttribute('aria-live', 'polite');
+    label.setAttribute('aria-atomic', 'true');
     label.appendChild(document.createElement('span'));
+  },
+
+  // The name goes to aria-label, the description to a hidden element the control is described by. A label the
+  // design gives no name is named by its description, so that the three labels, whose captions end alike (点), are
+  // told apart.
+  plimsa_web_accessible__deps: ['$Plimsa'],
+  plimsa_web_accessible: function (id, name, description) {
+    var element = Plimsa.elements[id];
+    name = UTF8ToString(name);
+    description = UTF8ToString(description);
+    if (!name && element.getAttribute('role') === 'status') name = description;
+    else if (description) {
+      var text = document.createElement('span');
+      text.id = 'plimsa-description-' + id;
+      text.hidden = true;
+      text.textContent = description;
+      element.appendChild(text);
+      element.setAttribute('aria-describedby', text.id);
+    }
+    if (name) element.setAttribute('aria-label', name);
   },
 
   plimsa_web_font__deps: ['$Plimsa'],
@@ -441,9 +470,12 @@ var PlimsaWidgets = {
       var letter = document.createElement('u');
       letter.textContent = UTF8ToString(accelerator);
       element.replaceChildren(UTF8ToString(before), letter, UTF8ToString(after));
+      if (letter.textContent) element.setAttribute('aria-keyshortcuts', 'Alt+' + letter.textContent.toUpperCase());
+      else element.removeAttribute('aria-keyshortcuts');
     } else {
-      var text = element.firstChild;
-      text.textContent = UTF8ToString(before);
+      // The same caption written again is no news: the live region hears only a change.
+      var text = element.firstChild, caption = UTF8ToString(before);
+      if (text.textContent !== caption) text.textContent = caption;
       text.style.top = captionTop + 'px';
     }
   },

@@ -154,7 +154,9 @@ test('a face that comes late is drawn on the board once it has arrived',
   assert.equal(await page.evaluate(() => document.fonts.check('22px "Plimsa Mincho"', '\u2605')), false);
   await assertMarked(page);
   for (const request of held) await request.continue();
-  await page.waitForFunction(() => document.fonts.check('22px "Plimsa Mincho"', '\u2605'), {timeout: 20000});
+  // Both faces: the page draws again once it has all it waited for.
+  await page.waitForFunction(() => ['22px "Plimsa Mincho"', '12px "Plimsa PGothic"']
+    .every((face) => document.fonts.check(face, '\u500b')), {timeout: 20000});
   await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(resolve)));
   // Drawn again by the page, the board equals what a redraw in the arrived face gives.
   const pixels = () => page.evaluate(() => {
