@@ -1,11 +1,13 @@
 // The page's size and start-up, for docs/performance.md.
-//  - Size: every file the page transfers, compressed as a server would send it (gzip -9 and brotli), the fonts
-//    apart.
+//  - Size: every file the page transfers (the page's files, its manifest, service worker and icons), compressed as a
+//    server would send it (gzip -9 and brotli), the fonts apart.
 //  - Start-up: from navigation to the first drawn board, against a bare page that loads a trivial WebAssembly module and fills
 //    one canvas (perf/web/bare), in one headless Chromium, the two in turn, A B B A ..., each load fresh (the server
-//    forbids caching). Measured twice: to the first contentful paint (the first frame that shows the board), and
-//    to the moment the board is drawn and the window shown (the pages' "plimsa-shown" mark, before that frame).
-//    The ratio is the median of the pairwise ratios.
+//    forbids caching, and each load has a browser context of its own, which no service worker serves yet). Measured
+//    twice: to the first contentful paint (the first frame that shows the board), and to the moment the board is
+//    drawn and the window shown (the pages' "plimsa-shown" mark, before that frame). The ratio is the median of the
+//    pairwise ratios.
+//  - A repeat visit: the game's page loaded again and again in one browser context, served by its service worker.
 //
 // Usage: node perf/web/startup.mjs PAGE_DIR [PAIRS]     (the game's page: build-web/page; default 15 pairs)
 // with PLIMSA_NODE_MODULES=build-web/tests/web/npm/node_modules.
@@ -20,9 +22,11 @@ const [pageDir, pairsArg] = process.argv.slice(2);
 const pairs = Number(pairsArg || 15);
 const here = path.dirname(new URL(import.meta.url).pathname);
 
+// Every file in the page's folder but the fonts' licence, which the page never loads.
 async function sizes(dir) {
-  const files = ['index.html', 'plimsa.css', 'plimsa.js', 'plimsa.wasm',
-                 ...(await readdir(path.join(dir, 'fonts'))).filter((f) => f.endsWith('.woff2')).map((f) => `fonts/${f}`)];
+  const files = (await readdir(dir, {recursive: true, withFileTypes: true}))
+    .filter((entry) => entry.isFile() && !entry.name.endsWith('.txt'))
+    .map((entry) => path.relative(dir, path.join(entry.parentPath ?? entry.path, entry.name))).sort();
   const rows = [];
   for (const file of files) {
     const body = await readFile(path.join(dir, file));
@@ -47,8 +51,8 @@ async function barePage() {
 
 // The first contentful paint: the first frame that shows the page's window, its board drawn, or the bare page's
 // filled canvas (both pages paint nothing before). Also the page's own mark, set as it shows the window.
-async function firstBoard(browser, url) {
-  const page = await browser.newPage();
+async function firstBoard(context, url) {
+  const page = await context.newPage();
   await page.setViewport({width: 537, height: 374});
   await page.goto(url);
   await page.waitForFunction(() => performance.getEntriesByName('first-contentful-paint').length > 0, {timeout: 20000});
@@ -65,9 +69,9 @@ const median = (values) => [...values].sort((a, b) => a - b)[values.length >> 1]
 const rows = await sizes(pageDir);
 const isFont = (r) => r.file.startsWith('fonts/');
 const sum = (list, field) => list.reduce((total, r) => total + r[field], 0);
-console.log('file                        raw      gzip    brotli');
+console.log('file                                      raw      gzip    brotli');
 for (const r of rows)
-  console.log(`${r.file.padEnd(24)}${String(r.raw).padStart(8)}${String(r.gzip).padStart(10)}${String(r.brotli).padStart(10)}`);
+  console.log(`${r.file.padEnd(38)}${String(r.raw).padStart(8)}${String(r.gzip).padStart(10)}${String(r.brotli).padStart(10)}`);
 // WOFF2 is compressed already: the fonts count as they are.
 console.log(`page without fonts: ${sum(rows.filter((r) => !isFont(r)), 'gzip')} bytes with gzip, ` +
             `${sum(rows.filter((r) => !isFont(r)), 'brotli')} with brotli; fonts: ${sum(rows.filter(isFont), 'raw')} bytes`);
@@ -76,14 +80,23 @@ const bareDir = await barePage();
 const game = await serve(path.resolve(pageDir));
 const bare = await serve(bareDir);
 const browser = await launch();
+// A load in a browser context of its own, thrown away after it.
+async function freshBoard(url) {
+  const context = await browser.createBrowserContext();
+  try {
+    return await firstBoard(context, url);
+  } finally {
+    await context.close();
+  }
+}
 try {
-  await firstBoard(browser, game.url);  // one warm-up load of each
-  await firstBoard(browser, bare.url);
+  await freshBoard(game.url);  // one warm-up load of each
+  await freshBoard(bare.url);
   const runs = {game: [], bare: []};
   for (let i = 0; i < pairs; i++) {
     const order = i % 2 ? ['bare', 'game'] : ['game', 'bare'];
     const times = {};
-    for (const name of order) times[name] = await firstBoard(browser, (name === 'game' ? game : bare).url);
+    for (const name of order) times[name] = await freshBoard((name === 'game' ? game : bare).url);
     runs.game.push(times.game);
     runs.bare.push(times.bare);
   }
@@ -94,6 +107,20 @@ try {
                 `game ${median(g).toFixed(1)} ms, bare page ${median(b).toFixed(1)} ms, ` +
                 `ratio ${median(ratios).toFixed(2)} (median of ${pairs} pairs)`);
   }
+
+  // The repeat visits: once the service worker serves the page, no file comes from the server.
+  const context = await browser.createBrowserContext();
+  const installing = await context.newPage();
+  await installing.goto(game.url);
+  await installing.waitForFunction(() => navigator.serviceWorker.controller !== null, {timeout: 20000});
+  await installing.close();
+  const served = game.requests.length;
+  const repeats = [];
+  for (let i = 0; i < pairs; i++) repeats.push(await firstBoard(context, game.url));
+  await context.close();
+  console.log(`repeat visit, served by the service worker: first paint ${median(repeats.map((t) => t.paint)).toFixed(1)} ms, ` +
+              `board drawn ${median(repeats.map((t) => t.shown)).toFixed(1)} ms (median of ${pairs}; ` +
+              `${game.requests.length - served} requests reached the server)`);
 } finally {
   await browser.close();
   await game.close();

@@ -10,8 +10,9 @@ import {pageSession} from './session.mjs';
 import {readBoard, activeRect, Columns, Rows} from './board.mjs';
 
 const Caption = '\u3000'.repeat(15) + 'ゲーム\u3000プリムサ';
-const PageFiles = ['/', '/plimsa.css', '/plimsa.js', '/plimsa.wasm', '/fonts/plimsa-mincho.woff2',
-                   '/fonts/plimsa-pgothic.woff2'];
+const PageFiles = ['/', ...[...(await (await import('node:fs/promises'))
+  .readFile(path.join(process.env.PLIMSA_PAGE, 'index.html'), 'utf8'))
+  .matchAll(/ (?:href|src)="((?:fonts\/)?plimsa[-.][^"]+)"/g)].map((m) => `/${m[1]}`)];
 
 const session = pageSession('PLIMSA_PAGE');
 
