@@ -70,6 +70,8 @@ for (const failure of Failures) {
     const page = await session.browser.newPage();
     if (failure.prepare) await page.evaluateOnNewDocument(failure.prepare);
     if (failure.refuse) {
+      // Past the page's service worker, which an earlier visit may have installed, to the network.
+      await page.setBypassServiceWorker(true);
       await page.setRequestInterception(true);
       page.on('request', (request) => {
         if (failure.refuse.test(request.url())) request.abort('internetdisconnected');
@@ -143,6 +145,7 @@ test('a face that comes late is drawn on the board once it has arrived',
   const page = await session.browser.newPage();
   // The faces' requests are held until the game has started without them.
   const held = [];
+  await page.setBypassServiceWorker(true);
   await page.setRequestInterception(true);
   page.on('request', (request) => {
     if (request.url().endsWith('.woff2')) held.push(request);

@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import {mkdir} from 'node:fs/promises';
 import path from 'node:path';
 
-import {screenshotName} from './harness.mjs';
+import {screenshotName, serve, launch, openPage} from './harness.mjs';
 import {pageSession} from './session.mjs';
 import {readBoard, activeRect, Columns, Rows} from './board.mjs';
 
@@ -86,32 +86,49 @@ test('runs under its Content-Security-Policy, which refuses code from text', asy
   await page.close();
 });
 
-test('loads only its own files, requests nothing after loading and stores nothing', async () => {
-  const first = session.server.requests.length;
-  const page = await session.open();
-  const loaded = session.server.requests.slice(first).map((r) => r.path);
-  assert.deepEqual([...loaded].sort(), [...PageFiles].sort());
+test('loads only its own files, and once its worker has stored them requests nothing and stores nothing else',
+     async () => {
+  // A first visit, in a browser of its own: the session's is served by the page's service worker already.
+  const server = await serve(process.env.PLIMSA_PAGE);
+  const browser = await launch();
+  try {
+    const page = await openPage(browser, server.url);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    // The page registers its worker once its window is shown: the requests before it are the page's own, and the
+    // manifest and icons that the browser asks for as it likes (Chromium for its install prompt, Firefox for the
+    // touch icon).
+    const byPage = (paths) => paths.filter((p) => p !== '/manifest.webmanifest' && !p.startsWith('/icons/'));
+    const paths = server.requests.map((r) => r.path);
+    assert.deepEqual(byPage(paths.slice(0, paths.indexOf('/sw.js'))).sort(), [...PageFiles].sort());
 
-  const canvas = await page.$eval('.image canvas', (c) => {
-    const r = c.getBoundingClientRect();
-    return {x: r.left, y: r.top};
-  });
-  for (let i = 0; i < 20; i++) await page.mouse.click(canvas.x + 100 + 11 * i, canvas.y + 80 + 7 * i);
-  await page.keyboard.press('KeyP');
-  await page.keyboard.press('KeyB');
-  await new Promise((resolve) => setTimeout(resolve, 500));
-  assert.equal(session.server.requests.length, first + PageFiles.length);
+    // Nothing more reaches the server.
+    const settled = server.requests.length;
+    const canvas = await page.$eval('.image canvas', (c) => {
+      const r = c.getBoundingClientRect();
+      return {x: r.left, y: r.top};
+    });
+    for (let i = 0; i < 20; i++) await page.mouse.click(canvas.x + 100 + 11 * i, canvas.y + 80 + 7 * i);
+    await page.keyboard.press('KeyP');
+    await page.keyboard.press('KeyB');
+    await new Promise((resolve) => setTimeout(resolve, 500));
+    assert.deepEqual(byPage(server.requests.slice(settled).map((r) => r.path)), []);
 
-  const stored = await page.evaluate(async () => ({
-    cookies: document.cookie,
-    local: localStorage.length,
-    session: sessionStorage.length,
-    databases: (await indexedDB.databases()).length,
-    caches: (await caches.keys()).length,
-  }));
-  assert.deepEqual(stored, {cookies: '', local: 0, session: 0, databases: 0, caches: 0});
-  assert.deepEqual(page.problems, []);
-  await page.close();
+    const stored = await page.evaluate(async () => ({
+      cookies: document.cookie,
+      local: localStorage.length,
+      session: sessionStorage.length,
+      databases: (await indexedDB.databases()).length,
+      caches: await caches.keys(),
+    }));
+    // One cache: the worker's, of this build.
+    assert.match(stored.caches.join(), /^plimsa-[0-9a-f]{8}$/);
+    delete stored.caches;
+    assert.deepEqual(stored, {cookies: '', local: 0, session: 0, databases: 0});
+    assert.deepEqual(page.problems, []);
+  } finally {
+    await browser.close();
+    await server.close();
+  }
 });
 
 test('its server answers a path it cannot decode with 400 and goes on serving', async () => {
