@@ -2,6 +2,7 @@
 #include "platform/forms.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace plat {
 
@@ -236,6 +237,10 @@ bool TForm::KeyDown(const TKeyPress& key)
     case TKeyAction::Kind::None:
         return false;
     case TKeyAction::Kind::Click:
+        if (key.Key == TKey::Space) {
+            spaceReady_ = static_cast<TButton*>(target);
+            return true;
+        }
         TApplication::Dispatch([&] { static_cast<TButton*>(target)->Click(); });
         return true;
     case TKeyAction::Kind::Focus:
@@ -248,6 +253,17 @@ bool TForm::KeyDown(const TKeyPress& key)
         return true;
     }
     return false;
+}
+
+bool TForm::KeyUp(const TKeyPress& key)
+{
+    if (key.Key != TKey::Space || !spaceReady_)
+        return false;
+    // A button that lost the focus while Space was held is not clicked, as a native one is not.
+    TButton* button = std::exchange(spaceReady_, nullptr);
+    if (button == active_)
+        TApplication::Dispatch([&] { button->Click(); });
+    return true;
 }
 
 TControl* TForm::FindControl(const std::string& name) const

@@ -278,7 +278,14 @@ public:
     // A key pressed in the window, whichever control has the focus. Returns whether the keyboard rules used it; a
     // key they leave is the focused widget's own (Space on a radio item, a key no rule names). A key whose handler
     // raised was used: it must not reach the widget as well.
+    // The keyboard repeats a key held down as further presses, each one a KeyDown. Space clicks as a native button
+    // does: its press (and every repeat) is used and readies the focused button, and the click comes once, on the
+    // release (KeyUp). Enter clicks on the press, and again on each repeat, as a dialog's default button does.
     bool KeyDown(const TKeyPress& key);
+    // A key released in the window. Returns whether the keyboard rules used it: the release of a Space whose press
+    // readied a button, which then clicks if it still has the focus. A back end passes on the releases the keyboard
+    // makes, not those of its repeats.
+    bool KeyUp(const TKeyPress& key);
     // A mouse button went down at pixel (x, y) of an image. clicks is the platform's count of presses in quick
     // succession at that point (1 for a single press, 2 for the second of a double-click). The second press of a
     // left double-click is the image's double-click followed by that press, flagged ssDouble; a second press of any
@@ -309,6 +316,7 @@ private:
     std::vector<std::unique_ptr<TControl>> controls_;
     std::vector<TControl*> children_;
     TControl* active_ = nullptr;
+    TButton* spaceReady_ = nullptr;  // the button a Space held down clicks on its release
     bool closed_ = false;
     TFormPeer* peer_ = nullptr;
 };

@@ -54,7 +54,7 @@ char AcceleratorOf(char32_t c);
 //  - Tab and Shift+Tab move to the next or previous tab stop, round the ring.
 //  - From a button, the arrow keys move to the next (right, down) or previous (left, up) control of the ring,
 //    tab stop or not, with Shift or Ctrl held too; Alt+arrow is the system's.
-//  - Space or Enter clicks the focused button.
+//  - Space or Enter clicks the focused button (the form clicks for Space on its release: TForm::KeyUp).
 //  - In a radio group, the arrow keys check the next (right, down) or previous (left, up) item, round the group,
 //    with Shift or Ctrl held too; Alt+arrow is the system's.
 // Everything else is no action, and the focused control does with it what it does natively (Space on a radio item

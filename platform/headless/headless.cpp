@@ -81,7 +81,16 @@ void HeadlessHost::DoubleClick(int x, int y, TMouseButton button)
     Press(x, y, button, 0, 2);
 }
 
-bool HeadlessHost::Key(const TKeyPress& key) { return form_->KeyDown(key); }
+bool HeadlessHost::Key(const TKeyPress& key)
+{
+    const bool pressed = KeyDown(key);
+    const bool released = KeyUp(key);
+    return pressed || released;
+}
+
+bool HeadlessHost::KeyDown(const TKeyPress& key) { return form_->KeyDown(key); }
+
+bool HeadlessHost::KeyUp(const TKeyPress& key) { return form_->KeyUp(key); }
 
 void HeadlessHost::ChooseItem(TRadioGroup& group, int index)
 {

@@ -82,8 +82,12 @@ public:
     void Press(int x, int y, TMouseButton button = TMouseButton::mbLeft, TShiftState shift = 0, int clicks = 1);
     // Two presses in quick succession at one point.
     void DoubleClick(int x, int y, TMouseButton button = TMouseButton::mbLeft);
-    // Returns whether the form's keyboard rules took the key.
+    // A key typed: pressed and released. Returns whether the form's keyboard rules took it.
     bool Key(const TKeyPress& key);
+    // A key pressed and held (each further press is the keyboard's repeat), and its release; each returns whether
+    // the rules took it.
+    bool KeyDown(const TKeyPress& key);
+    bool KeyUp(const TKeyPress& key);
     // The user checks an item of a radio group with the mouse; the group takes the focus.
     void ChooseItem(TRadioGroup& group, int index);
     // The user resizes the window to this client area.

@@ -353,16 +353,20 @@ void FormWindow::resizeEvent(QResizeEvent* event)
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::KeyPress)
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
         return QWidget::eventFilter(watched, event);
     // A key the focused widget leaves travels on to its parents; the rules see it once, where it was typed.
     QWidget* focused = QApplication::focusWidget();
     const QObject* typedAt = focused && isAncestorOf(focused) ? focused : this;
     if (watched != typedAt)
         return false;
-    // A key the rules use goes no further: Space on a button must not click it again when released, an arrow must
-    // not move a radio check the rules moved already.
-    return form_.KeyDown(ToKeyPress(*static_cast<QKeyEvent*>(event)));
+    // A key the rules use goes no further: a button must not click on a Space the form takes, an arrow must not
+    // move a radio check the rules moved already. A held key repeats as a release and a press, both flagged as
+    // repeats: the press is one more KeyDown, the release no release at all.
+    const auto& key = *static_cast<QKeyEvent*>(event);
+    if (event->type() == QEvent::KeyPress)
+        return form_.KeyDown(ToKeyPress(key));
+    return !key.isAutoRepeat() && form_.KeyUp(ToKeyPress(key));
 }
 
 // ---- Centring ----

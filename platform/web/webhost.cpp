@@ -239,6 +239,13 @@ bool WebHost::Key(const TKeyPress& key)
     return used;
 }
 
+bool WebHost::KeyUp(const TKeyPress& key)
+{
+    const bool used = form_->KeyUp(key);
+    Present();
+    return used;
+}
+
 void WebHost::ItemClicked(int id, int index)
 {
     TControl* control = ControlAt(id);
@@ -293,6 +300,16 @@ EMSCRIPTEN_KEEPALIVE int plimsa_web_key(const char* key, const char* code, int s
     if (!host)
         return 0;
     return host->Key(plat::web::TranslateKey(key, code, plat::web::ShiftState(shift, alt, ctrl))) ? 1 : 0;
+}
+
+// A key released, named as for plimsa_web_key; not the browser's repeats, which come as presses. Returns whether the
+// form used it.
+EMSCRIPTEN_KEEPALIVE int plimsa_web_key_up(const char* key, const char* code, int shift, int alt, int ctrl)
+{
+    auto* host = plat::web::WebHost::Current();
+    if (!host)
+        return 0;
+    return host->KeyUp(plat::web::TranslateKey(key, code, plat::web::ShiftState(shift, alt, ctrl))) ? 1 : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE void plimsa_web_item_clicked(int id, int index)

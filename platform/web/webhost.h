@@ -37,6 +37,7 @@ public:
     // quick succession, as the browser counts them.
     void MouseDown(int button, TShiftState shift, int x, int y, int clicks);
     bool Key(const TKeyPress& key);
+    bool KeyUp(const TKeyPress& key);
     void ItemClicked(int id, int index);
     void FocusChanged(int id);
     // The board is drawn again as it was, at the device pixel ratio and in the faces the page has now.

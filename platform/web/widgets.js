@@ -253,13 +253,20 @@ var PlimsaWidgets = {
       }
     },
 
-    // The release of a key belongs to its press: a button clicks on Space's release, which must not click it again
-    // (nor the error box's button, should the press have raised one) when the form used the press.
+    // The release of a key belongs to its press. When the form used the press, the release goes to the form (which
+    // clicks a button on Space's release) and no further: the browser's button, which clicks on Space's release too,
+    // must not click as well (nor the error box's button, should the form's click have raised one). The browser
+    // repeats a held key as presses only.
     keyUp: function (e) {
       if (!Plimsa.usedKeys[e.code]) return;
       delete Plimsa.usedKeys[e.code];
       e.preventDefault();
       e.stopPropagation();
+      if (!Plimsa.window.isConnected) return;
+      withStackSave(function () {
+        return _plimsa_web_key_up(allocateUTF8OnStack(e.key), allocateUTF8OnStack(e.code), e.shiftKey, e.altKey,
+                                  e.ctrlKey);
+      });
     },
 
     // Draws text opaquely on the text box canvas: its box is filled with the brush and the text written in its

@@ -1,4 +1,4 @@
-// Face choice by the characters a face holds, and fonts at the monitor's resolution.
+// Face choice among the installed faces by the characters they hold, and fonts at the monitor's resolution.
 #include "platform/win32/fonts.h"
 
 #include <algorithm>
@@ -6,62 +6,26 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/win32/faceorder.h"
+
 namespace plat::win32 {
 
 namespace {
 
-// The faces that stand for a design face, best first: the Windows faces under their Japanese and English names,
-// then the free faces of the same style that Wine and Linux machines have.
-std::vector<std::wstring> StandIns(const std::wstring& design)
-{
-    const bool mincho = design.find(L"明朝") != std::wstring::npos;
-    if (mincho)
-        return {L"ＭＳ 明朝", L"MS Mincho", L"IPAMincho", L"IPA明朝", L"IPAexMincho", L"Yu Mincho",
-                L"Noto Serif CJK JP", L"IPAPMincho"};
-    return {L"ＭＳ Ｐゴシック", L"MS PGothic", L"IPAPGothic", L"IPAPゴシック", L"Meiryo UI", L"Yu Gothic UI",
-            L"Noto Sans CJK JP", L"IPAGothic", L"Droid Sans Fallback"};
-}
-
 // The font enumeration's callbacks run under GDI's own frames: no exception may leave them.
-int CALLBACK NoteFound(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) noexcept
-{
-    *reinterpret_cast<bool*>(found) = true;
-    return 0;
-}
-
-bool FaceInstalled(const std::wstring& face)
-{
-    if (face.empty() || face.size() >= LF_FACESIZE)
-        return false;
-    LOGFONTW wanted{};
-    wanted.lfCharSet = DEFAULT_CHARSET;
-    face.copy(wanted.lfFaceName, face.size());
-    bool found = false;
-    HDC dc = GetDC(nullptr);
-    EnumFontFamiliesExW(dc, &wanted, NoteFound, reinterpret_cast<LPARAM>(&found), 0);
-    ReleaseDC(nullptr, dc);
-    return found;
-}
-
-struct FaceEntry {
-    std::wstring Name;
-    bool FixedPitch;
-};
-
 int CALLBACK AddFace(const LOGFONTW* font, const TEXTMETRICW*, DWORD, LPARAM list) noexcept
 {
-    // Vertical-writing variants ("@...") hold the same glyphs turned on their side.
-    if (font->lfFaceName[0] != L'@')
-        reinterpret_cast<std::vector<FaceEntry>*>(list)->push_back(
-            {font->lfFaceName, (font->lfPitchAndFamily & 0x3) == FIXED_PITCH});
+    reinterpret_cast<std::vector<InstalledFace>*>(list)->push_back(
+        {font->lfFaceName, font->lfCharSet, (font->lfPitchAndFamily & 0x3) == FIXED_PITCH});
     return 1;
 }
 
-std::vector<FaceEntry> InstalledFaces()
+// Every installed face, once for each of its character sets, in the system's order.
+std::vector<InstalledFace> InstalledFaces()
 {
     LOGFONTW all{};
     all.lfCharSet = DEFAULT_CHARSET;
-    std::vector<FaceEntry> faces;
+    std::vector<InstalledFace> faces;
     HDC dc = GetDC(nullptr);
     EnumFontFamiliesExW(dc, &all, AddFace, reinterpret_cast<LPARAM>(&faces), 0);
     ReleaseDC(nullptr, dc);
@@ -70,19 +34,10 @@ std::vector<FaceEntry> InstalledFaces()
 
 std::wstring ChooseFace(const std::wstring& design, bool fixedPitch, std::wstring_view characters)
 {
-    std::vector<std::wstring> candidates{design};
-    for (const std::wstring& face : StandIns(design))
-        candidates.push_back(face);
-    for (const std::wstring& face : candidates)
-        if (FaceInstalled(face) && FaceHolds(face, characters))
+    for (const std::wstring& face : FaceCandidates(design, fixedPitch, InstalledFaces()))
+        if (FaceHolds(face, characters))
             return face;
-
-    // Nothing that looks the part: any face that can show the text, a fixed-pitch one first if asked for.
-    const std::vector<FaceEntry> faces = InstalledFaces();
-    for (int pass = fixedPitch ? 0 : 1; pass < 2; ++pass)
-        for (const FaceEntry& face : faces)
-            if ((pass == 1 || face.FixedPitch) && FaceHolds(face.Name, characters))
-                return face.Name;
+    // Nothing installed shows the text: the font mapper does what it can with the design's name.
     return design;
 }
 

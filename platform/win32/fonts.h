@@ -11,10 +11,9 @@
 
 namespace plat::win32 {
 
-// The installed face to create for a design face that is to show every one of characters: the design's name when
-// such a face holds them, else the first of the Japanese faces that stand for it, else any installed face that holds
-// them (fixed-pitch ones first when fixedPitch), else the design's name as it is, left to the font mapper.
-// Remembered per name, pitch and characters for the rest of the run.
+// The installed face to create for a design face that is to show every one of characters: the first of
+// FaceCandidates (faceorder.h) that holds them, else the design's name as it is, left to the font mapper. Remembered
+// per name, pitch and characters for the rest of the run.
 std::wstring FaceFor(const std::string& designName, bool fixedPitch, std::wstring_view characters);
 
 // Whether the installed face has its own glyph for every one of characters.

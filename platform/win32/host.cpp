@@ -2,9 +2,12 @@
 // area, the focus and the close as the form asks, and the frame's own messages handed to the form.
 #include "platform/win32/host.h"
 
+#include <imm.h>
+
 #include <algorithm>
 
 #include "platform/win32/controlwindow.h"
+#include "platform/win32/dpiapi.h"
 #include "platform/win32/windowclasses.h"
 
 namespace plat::win32 {
@@ -30,9 +33,7 @@ void Win32Host::Realize(TForm& form)
                                   CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
                                   GetModuleHandleW(nullptr), nullptr);
     SetWindowLongPtrW(formWindow_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-    dpi_ = GetDpiForWindow(formWindow_);
-    if (dpi_ == 0)
-        dpi_ = 96;
+    dpi_ = WindowDpi(formWindow_);
     form.SetPeer(this);
 
     for (const auto& control : form.AllControls()) {
@@ -52,6 +53,11 @@ void Win32Host::Realize(TForm& form)
             canvas_->Changed = [imageWindow] { InvalidateRect(imageWindow, nullptr, FALSE); };
         }
     }
+    // The form takes no text: with an input method on, as Japanese players keep it, letters would go into a
+    // composition and never reach the form's accelerators. The window and its controls have no input context (the
+    // children's flag leaves out the window itself).
+    ImmAssociateContextEx(formWindow_, nullptr, 0);
+    ImmAssociateContextEx(formWindow_, nullptr, IACE_CHILDREN);
     ApplyClientSize();
 }
 
@@ -144,6 +150,14 @@ void Win32Host::FocusControl(TControl& control)
     SetFocus(target);
 }
 
+bool Win32Host::RestoreFocus()
+{
+    if (!lastFocus_ || !IsWindow(lastFocus_))
+        return false;
+    SetFocus(lastFocus_);
+    return true;
+}
+
 void Win32Host::Closed()
 {
     if (formWindow_ && IsWindow(formWindow_))
@@ -173,6 +187,9 @@ LRESULT Win32Host::HandleFormMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SIZE:
         if (!applyingSize_ && wParam != SIZE_MINIMIZED)
             form_->Resized(ToLogical(LOWORD(lParam)), ToLogical(HIWORD(lParam)));
+        // Restored while active: the activation came while it was minimised and gave no control the focus.
+        if (wParam != SIZE_MINIMIZED && GetActiveWindow() == formWindow_ && !IsChild(formWindow_, GetFocus()))
+            RestoreFocus();
         return 0;
     case WM_CLOSE:
         // The close box, Alt+F4 and the system menu's close: the same path as the form's own Close.
@@ -182,11 +199,13 @@ LRESULT Win32Host::HandleFormMessage(UINT message, WPARAM wParam, LPARAM lParam)
         PostQuitMessage(0);
         return 0;
     case WM_ACTIVATE:
-        // Windows gives an activated window the focus itself; the control that had it gets it back.
+        // Windows gives an activated window the focus itself; the control that had it gets it back. A minimised
+        // window shows no control: none takes the focus until the window is restored (WM_SIZE), and deactivation
+        // while minimised, with nothing focused, does not forget the control.
         if (LOWORD(wParam) == WA_INACTIVE) {
-            lastFocus_ = GetFocus();
-        } else if (lastFocus_ && IsWindow(lastFocus_)) {
-            SetFocus(lastFocus_);
+            if (IsChild(formWindow_, GetFocus()))
+                lastFocus_ = GetFocus();
+        } else if (HIWORD(wParam) == 0 && RestoreFocus()) {
             return 0;
         }
         break;

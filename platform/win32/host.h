@@ -64,6 +64,8 @@ private:
     LRESULT HandleFormMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void ApplyClientSize();
     void ChangeDpi(UINT dpi, const RECT& suggested);
+    // Gives the focus back to the control that had it when the window was last deactivated; false when there is none.
+    bool RestoreFocus();
     HFONT FontFor(const TFontSpec& wanted);
     void DropFonts();
     ControlWindow* ControlAt(HWND window) const;

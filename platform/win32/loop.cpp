@@ -36,11 +36,21 @@ bool Win32Host::PreTranslate(const MSG& msg)
 {
     if (!form_ || !formWindow_ || (msg.hwnd != formWindow_ && !IsChild(formWindow_, msg.hwnd)))
         return false;
+    // A minimised window shows no control: what is typed while it is active (Windows sends it to the window as
+    // system keys, as nothing has the focus) is not meant for the form.
+    if (IsIconic(formWindow_))
+        return false;
     TKeyPress key;
+    bool released = false;
     switch (msg.message) {
+    case WM_KEYUP:
+    case WM_SYSKEYUP:
+        released = true;
+        [[fallthrough]];
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
-        // Letters come as characters, after TranslateMessage; only the keys that move and press are taken here.
+        // Letters come as characters, after TranslateMessage; only the keys that move and press are taken here. A
+        // key held down repeats its WM_KEYDOWN, which the form takes as further presses.
         key.Key = DialogKeyOf(msg.wParam);
         if (key.Key == TKey::Other)
             return false;
@@ -56,13 +66,13 @@ bool Win32Host::PreTranslate(const MSG& msg)
         return false;
     }
     key.Shift = KeyShift();
-    if (msg.message == WM_SYSKEYDOWN || msg.message == WM_SYSCHAR)
+    if (msg.message == WM_SYSKEYDOWN || msg.message == WM_SYSKEYUP || msg.message == WM_SYSCHAR)
         key.Shift |= ssAlt;
 
     // The form's rules start from the control that has the focus now, whoever moved it there.
     ControlWindow* focused = ControlAt(GetFocus());
     form_->FocusChanged(focused ? &focused->Control() : nullptr);
-    return form_->KeyDown(key);
+    return released ? form_->KeyUp(key) : form_->KeyDown(key);
 }
 
 bool Win32Host::ProcessPending()

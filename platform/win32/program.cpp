@@ -3,6 +3,7 @@
 #include "platform/program.h"
 
 #include "platform/application.h"
+#include "platform/win32/dpiapi.h"
 #include "platform/win32/host.h"
 #include "platform/win32/winapi.h"
 
@@ -38,8 +39,7 @@ struct TProgram::Impl {
 
 TProgram::TProgram(int, char**)
 {
-    // The manifest asks for per-monitor awareness (v2) already; this covers a copy of the program run without it.
-    SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
+    win32::BecomeDpiAware();
     // The title comes from the executable's own name, in the system's characters rather than argv's code page.
     TApplication::SetExeName(ExecutablePath());
     TApplication::SetErrorReport(ShowErrorBox);

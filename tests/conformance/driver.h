@@ -42,6 +42,10 @@ public:
     virtual void Press(int x, int y, plat::TMouseButton button) = 0;
     virtual void DoubleClick(int x, int y, plat::TMouseButton button) = 0;
     virtual void Key(const KeyStroke& key) = 0;
+    // A key pressed and held, and its release (with no modifiers held). A second Hold before the Release is the
+    // keyboard's repeat of the held key.
+    virtual void Hold(const KeyStroke& key) = 0;
+    virtual void Release(const KeyStroke& key) = 0;
     virtual void Click(const std::string& button) = 0;
     virtual void Choose(const std::string& group, int item) = 0;
     virtual void Resize(int width, int height) = 0;

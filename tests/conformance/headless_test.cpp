@@ -39,6 +39,8 @@ public:
     void Press(int x, int y, plat::TMouseButton button) override { host_.Press(x, y, button); }
     void DoubleClick(int x, int y, plat::TMouseButton button) override { host_.DoubleClick(x, y, button); }
     void Key(const KeyStroke& key) override { host_.Key(KeyPressOf(key)); }
+    void Hold(const KeyStroke& key) override { host_.KeyDown(KeyPressOf(key)); }
+    void Release(const KeyStroke& key) override { host_.KeyUp(KeyPressOf(key)); }
     void Click(const std::string& button) override { host_.Click(*Find<plat::TButton>(button)); }
     void Choose(const std::string& group, int item) override
     {

@@ -76,6 +76,14 @@ KeyStroke KeyOf(const std::vector<std::string>& w)
     return key;
 }
 
+// A key held down or released, with no modifiers.
+KeyStroke HeldKeyOf(const std::vector<std::string>& w)
+{
+    if (w.size() != 2)
+        throw std::invalid_argument(w[0] + " NAME");
+    return {w[1], 0};
+}
+
 // Rows resting on the bottom-left corner of the rectangle, padded with empty cells above and to the right.
 std::vector<std::string> Settled(std::vector<std::string> rows, const std::vector<std::string>& rect)
 {
@@ -146,6 +154,10 @@ void Do(const std::vector<std::string>& w, Driver& d, std::size_t errorsBefore)
         d.DoubleClick(p.X, p.Y, p.Button);
     } else if (verb == "key") {
         d.Key(KeyOf(w));
+    } else if (verb == "hold") {
+        d.Hold(HeldKeyOf(w));
+    } else if (verb == "release") {
+        d.Release(HeldKeyOf(w));
     } else if (verb == "click") {
         d.Click(w.at(1));
     } else if (verb == "choose") {

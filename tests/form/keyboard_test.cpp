@@ -73,7 +73,7 @@ protected:
             };
     }
 
-    // Sends key with the focus on from (empty: none); returns what happened: "click <name>", "focus <name>",
+    // Types key (its press and release) with the focus on from (empty: none); returns what happened: "click <name>", "focus <name>",
     // "check <name> <item>", or "" when the rule left the key to the focused control. A key the rule takes must do
     // something, and one it leaves must do nothing.
     std::string Send(const std::string& from, const TKeyPress& key)
@@ -81,7 +81,9 @@ protected:
         form.SetFocus(from.empty() ? nullptr : form.FindControl(from));
         clicked.clear();
         const std::vector<int> checkedBefore = Checked();
-        const bool used = form.KeyDown(key);
+        const bool pressed = form.KeyDown(key);
+        const bool released = form.KeyUp(key);
+        const bool used = pressed || released;
         const std::vector<int> checkedAfter = Checked();
         const std::string focus = form.ActiveControl() ? form.ActiveControl()->Name() : "";
         std::string result;
@@ -291,6 +293,37 @@ TEST_F(WindowKeys, SpaceAndEnterPressTheFocusedButton)
     FocusOn("ButtonClose");
     Type(Key(TKey::Enter));
     EXPECT_TRUE(host.IsClosed());
+}
+
+// A held key repeats its press. Space clicks once, on the release, and only the button that still has the focus;
+// Enter clicks on every press.
+TEST_F(WindowKeys, HeldSpaceClicksOnceOnReleaseAndHeldEnterOnEveryRepeat)
+{
+    struct Case {
+        const char* name;
+        TKey key;
+        bool tabWhileHeld;
+        int clicksHeld;
+        int clicksReleased;
+    };
+    const Case cases[] = {
+        {"Space", TKey::Space, false, 0, 1},
+        {"Space with the focus moved on while it is held", TKey::Space, true, 0, 0},
+        {"Enter", TKey::Enter, false, 3, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int clicks = 0;
+        form.ButtonPick->OnClick = [&](plat::TObject*) { ++clicks; };
+        FocusOn("ButtonPick");
+        for (int repeat = 0; repeat < 3; ++repeat)
+            EXPECT_TRUE(host.KeyDown(Key(c.key)));
+        if (c.tabWhileHeld)
+            Type(Key(TKey::Tab));
+        EXPECT_EQ(clicks, c.clicksHeld);
+        host.KeyUp(Key(c.key));
+        EXPECT_EQ(clicks, c.clicksReleased);
+    }
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 // The conformance table on the Qt back end: the real window on the real host, driven by QTest's mouse and key events
 // on its widgets, and read from what the widgets show.
 #include <memory>
+#include <set>
 #include <stdexcept>
 
 #include <QImage>
+#include <QKeyEvent>
 
 #include "tests/conformance/inprocess.h"
 #include "tests/conformance/runner.h"
@@ -75,6 +77,21 @@ public:
         window_.DoubleClick({x, y}, QtButtonOf(button));
     }
     void Key(const KeyStroke& key) override { window_.Type(QtKeyOf(key), ModifiersOf(key.Shift)); }
+    // Held again, a key repeats as Qt delivers the keyboard's repeats: a release and a press, both flagged so.
+    void Hold(const KeyStroke& key) override
+    {
+        const Qt::Key qtKey = QtKeyOf(key);
+        const bool repeat = held_.contains(qtKey);
+        if (repeat)
+            SendKey(QEvent::KeyRelease, qtKey, true);
+        SendKey(QEvent::KeyPress, qtKey, repeat);
+        held_.insert(qtKey);
+    }
+    void Release(const KeyStroke& key) override
+    {
+        held_.erase(QtKeyOf(key));
+        SendKey(QEvent::KeyRelease, QtKeyOf(key), false);
+    }
     void Click(const std::string& button) override { window_.ClickButton(Find<plat::TButton>(button)); }
     void Choose(const std::string& group, int item) override
     {
@@ -128,7 +145,19 @@ public:
     bool Closed() override { return !window_.Window()->isVisible(); }
 
 private:
+    // A key event to the widget with the focus, through the application as the window system's events come.
+    static void SendKey(QEvent::Type type, Qt::Key key, bool repeat)
+    {
+        QWidget* target = QApplication::focusWidget();
+        if (!target)
+            throw std::runtime_error("no widget has the focus");
+        const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : QString();
+        QKeyEvent event(type, key, Qt::NoModifier, text, repeat);
+        QApplication::sendEvent(target, &event);
+    }
+
     GameWindow window_;
+    std::set<Qt::Key> held_;
 };
 
 }  // namespace

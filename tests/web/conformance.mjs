@@ -162,6 +162,10 @@ async function step(w, d, errorsBefore) {
     await d.doubleClick(p.x, p.y, p.button);
   } else if (verb === 'key') {
     await d.key(keyOf(w));
+  } else if (verb === 'hold' || verb === 'release') {
+    if (w.length !== 2) throw new Error(`${verb} NAME`);
+    const key = {name: w[1], shift: false, alt: false, ctrl: false};
+    await (verb === 'hold' ? d.hold(key) : d.release(key));
   } else if (verb === 'click') {
     await d.click(w[1]);
   } else if (verb === 'choose') {

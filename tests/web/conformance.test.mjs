@@ -102,6 +102,17 @@ class PageDriver {
     await this.readErrors();
   }
 
+  // Held again before its release, puppeteer sends the key's press as the keyboard's repeat (event.repeat).
+  async hold({name}) {
+    await this.page.keyboard.down(keyName(name));
+    await this.readErrors();
+  }
+
+  async release({name}) {
+    await this.page.keyboard.up(keyName(name));
+    await this.readErrors();
+  }
+
   async click(button) {
     await (await this.page.$(`button${this.selector(button)}`)).click();
     await this.readErrors();

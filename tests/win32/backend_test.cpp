@@ -13,6 +13,8 @@
 #include "tests/support/boardtext.h"
 #include "tests/win32/formwindow.h"
 
+#include <imm.h>  // after <windows.h> (formwindow.h), whose types it uses
+
 namespace {
 
 using plat::win32::Win32Host;
@@ -60,6 +62,58 @@ TEST_F(Win32Window, OpensWithTheDesignedClientAreaAndTexts)
     for (const auto& [control, caption] : captions)
         EXPECT_EQ(Text(Window(control)), caption) << control->Name();
     EXPECT_EQ(Text(Host().ItemWindow(*Form().RadioGroupIkko, 1)), L"取れない");
+}
+
+// The form takes no text: no input method may compose the letters meant for its accelerators. Wine gives a new
+// window an input context, as Windows does; one made beside the form shows that the check can fail.
+TEST_F(Win32Window, TheWindowAndItsControlsHaveNoInputContext)
+{
+    const auto hasContext = [](HWND window) {
+        HIMC context = ImmGetContext(window);
+        ImmReleaseContext(window, context);
+        return context != nullptr;
+    };
+    HWND other = CreateWindowExW(0, L"BUTTON", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    EXPECT_TRUE(hasContext(other));
+    DestroyWindow(other);
+
+    std::vector<HWND> windows{Host().FormWindow()};
+    for (const auto& control : Form().AllControls()) {
+        windows.push_back(Window(control.get()));
+        for (int i = 0; Host().ItemWindow(*control, i); ++i)
+            windows.push_back(Host().ItemWindow(*control, i));
+    }
+    for (HWND window : windows)
+        EXPECT_FALSE(hasContext(window)) << plat::win32::Utf8(Text(window));
+}
+
+// Activated while minimised (a click on its taskbar button), the window shows no control: none takes the focus, and
+// a key typed meanwhile, which Windows sends to the window as a system character since nothing has the focus, does
+// not reach the form: an X there would end a window nobody sees. Restored, the control that had the focus has it
+// again: nothing else gives it back, as the activation came while the window was minimised.
+TEST_F(Win32Window, ActivationWhileMinimisedGivesNoControlTheFocus)
+{
+    HWND form = Host().FormWindow();
+    HWND pick = Window(Form().ButtonPick);
+    Form().SetFocus(Form().ButtonPick);
+    Pump();
+    ASSERT_EQ(GetFocus(), pick);
+
+    SendMessageW(form, WM_ACTIVATE, MAKEWPARAM(WA_INACTIVE, FALSE), 0);
+    ShowWindow(form, SW_MINIMIZE);
+    Pump();
+    ASSERT_TRUE(IsIconic(form));
+    // As Windows leaves a minimised window: nothing has the focus (under Wine it stays where it was).
+    SetFocus(nullptr);
+    SendMessageW(form, WM_ACTIVATE, MAKEWPARAM(WA_ACTIVE, TRUE), 0);
+    EXPECT_FALSE(IsChild(form, GetFocus()));
+    PostMessageW(form, WM_SYSCHAR, L'x', 1);
+    Pump();
+    EXPECT_FALSE(Form().IsClosed());
+
+    ShowWindow(form, SW_RESTORE);
+    Pump();
+    EXPECT_EQ(GetFocus(), pick);
 }
 
 TEST_F(Win32Window, PressOnAMarkShowsItsGroupOnWhite)

@@ -101,6 +101,8 @@ public:
         OnImage(m.Up, 0, x, y);
     }
     void Key(const KeyStroke& key) override { window_.Type(HeldKeys(key.Shift), VirtualKeyOf(key.Name)); }
+    void Hold(const KeyStroke& key) override { window_.KeyGoes(VirtualKeyOf(key.Name), false); }
+    void Release(const KeyStroke& key) override { window_.KeyGoes(VirtualKeyOf(key.Name), true); }
     void Click(const std::string& button) override { ClickOn(window_.Window(Find(button))); }
     void Choose(const std::string& group, int item) override
     {

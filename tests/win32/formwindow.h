@@ -77,24 +77,34 @@ public:
     void Type(const std::vector<WORD>& held, WORD key)
     {
         std::vector<INPUT> inputs;
-        auto add = [&](WORD vk, bool up) {
-            INPUT input{};
-            input.type = INPUT_KEYBOARD;
-            input.ki.wVk = vk;
-            input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
-            inputs.push_back(input);
-        };
         for (WORD h : held)
-            add(h, false);
-        add(key, false);
-        add(key, true);
+            inputs.push_back(KeyInput(h, false));
+        inputs.push_back(KeyInput(key, false));
+        inputs.push_back(KeyInput(key, true));
         for (auto h = held.rbegin(); h != held.rend(); ++h)
-            add(*h, true);
+            inputs.push_back(KeyInput(*h, true));
         SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
         Pump();
     }
 
+    // A key going down or up on the keyboard; going down again before it goes up, it repeats as a held key does.
+    void KeyGoes(WORD key, bool up)
+    {
+        INPUT input = KeyInput(key, up);
+        SendInput(1, &input, sizeof(INPUT));
+        Pump();
+    }
+
 private:
+    static INPUT KeyInput(WORD key, bool up)
+    {
+        INPUT input{};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = key;
+        input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+        return input;
+    }
+
     plat::TProgram program_{0, nullptr};
     std::unique_ptr<TFormPlimsa> form_;
 };

@@ -1,0 +1,18 @@
+// The resolution functions of Windows 10, which the program must not import: the oldest Windows it runs on
+// (README.md) has none of them. Each is looked up in user32 when first needed, and where it is missing the call
+// does what that Windows does instead.
+#pragma once
+
+#include "platform/win32/winapi.h"
+
+namespace plat::win32 {
+
+// Makes the process aware of each monitor's resolution (v2) where Windows can, else of the system's resolution.
+// The manifest asks for the same; this covers a copy of the program run without it.
+void BecomeDpiAware();
+
+// The resolution window is laid out at: its monitor's, or the system's where Windows has no resolution per
+// monitor.
+UINT WindowDpi(HWND window);
+
+}  // namespace plat::win32
