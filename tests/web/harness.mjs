@@ -1,11 +1,14 @@
 // What the browser tests, the benchmarks and scripts/play-web share: a static server for a page folder, bound to
 // 127.0.0.1 and recording every request, and a browser driven through puppeteer-core: Debian's Chromium (over CDP)
-// or Debian's Firefox ESR (over WebDriver BiDi), as PLIMSA_BROWSER names it.
+// or Debian's Firefox ESR (over WebDriver BiDi), or WebKitGTK through puppeteer's API over WebDriver (webdriver.mjs),
+// as PLIMSA_BROWSER names it.
 import {createServer} from 'node:http';
 import {readFile, mkdtemp, rm} from 'node:fs/promises';
 import {createRequire} from 'node:module';
 import {tmpdir} from 'node:os';
 import path from 'node:path';
+
+import {launchWebKit} from './webdriver.mjs';
 
 const types = {
   '.html': 'text/html; charset=utf-8',
@@ -65,9 +68,17 @@ function puppeteer() {
   return createRequire(path.join(modules, 'noop.js'))('puppeteer-core');
 }
 
-// The engine the tests drive: PLIMSA_BROWSER=chromium (the default) or firefox. A test that needs what only
-// Chromium offers (a CDP session, touch emulation) gives node:test's skip option a reason where engine is another.
+// The engine the tests drive: PLIMSA_BROWSER=chromium (the default), firefox or webkit. A test that needs what only
+// Chromium offers (a CDP session, touch emulation) gives node:test's skip option a reason where engine is another,
+// and so does one that WebKitGTK cannot drive (a device pixel ratio that is no whole number).
 export const engine = process.env.PLIMSA_BROWSER || 'chromium';
+
+// Why the engine cannot open a page at a device pixel ratio, for node:test's skip option, or false: WebKitGTK takes
+// its ratio from GDK_SCALE, which GTK reads as a whole number.
+export function ratioSkip(ratio) {
+  return engine === 'webkit' && !Number.isInteger(ratio) &&
+    `WebKitGTK takes whole device pixel ratios only (GDK_SCALE), not ${ratio}`;
+}
 
 // A screenshot's file name: the Chromium ones keep their plain names (the README shows them), the others carry the
 // engine's name in front.
@@ -181,10 +192,12 @@ const Engines = {
   },
 };
 
-// The engine headless, in a fresh profile that is removed on close.
+// The engine headless, in a fresh profile that is removed on close; WebKitGTK in an X server of its own, in
+// MiniBrowser's automation mode, which keeps no profile.
 export async function launch() {
+  if (engine === 'webkit') return launchWebKit();
   const options = Engines[engine];
-  if (!options) throw new Error(`PLIMSA_BROWSER: ${engine} is neither chromium nor firefox`);
+  if (!options) throw new Error(`PLIMSA_BROWSER: ${engine} is none of chromium, firefox and webkit`);
   const profile = await mkdtemp(path.join(tmpdir(), `plimsa-${engine}-`));
   const browser = await puppeteer().launch({...options, headless: true, userDataDir: profile});
   const close = browser.close.bind(browser);

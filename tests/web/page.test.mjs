@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import {mkdir} from 'node:fs/promises';
 import path from 'node:path';
 
-import {screenshotName, serve, launch, openPage} from './harness.mjs';
+import {screenshotName, ratioSkip, serve, launch, openPage} from './harness.mjs';
 import {pageSession} from './session.mjs';
 import {readBoard, activeRect, Columns, Rows} from './board.mjs';
 
@@ -18,7 +18,7 @@ const session = pageSession('PLIMSA_PAGE');
 
 // Phones have ratios of 2.5 to 3.5, a desktop zoomed in 4; the bitmap grows with the square of the ratio.
 for (const scale of [1, 2, 2.5, 3, 4]) {
-  test(`opens at ${scale}x with the window and the first 中 board`, async () => {
+  test(`opens at ${scale}x with the window and the first 中 board`, {skip: ratioSkip(scale)}, async () => {
     const page = await session.open(scale);
     assert.equal(await page.title(), Caption);
     const window = await page.$eval('.plimsa-window', (w) => {

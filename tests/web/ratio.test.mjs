@@ -6,7 +6,7 @@
 import {test} from 'node:test';
 import assert from 'node:assert/strict';
 
-import {engine} from './harness.mjs';
+import {engine, ratioSkip} from './harness.mjs';
 import {pageSession} from './session.mjs';
 import {readBoard, readLabels, activeRect, CellWidth, CellHeight} from './board.mjs';
 
@@ -139,7 +139,8 @@ function cornerPresses(x, y, ratio) {
 }
 
 for (const ratio of Ratios) {
-  test(`at ${ratio}x the screen shows the board's pixels as drawn, first and after a take`, async () => {
+  test(`at ${ratio}x the screen shows the board's pixels as drawn, first and after a take`, {skip: ratioSkip(ratio)},
+       async () => {
     const page = await session.open(ratio);
     assert.equal(await screenAgainstCanvas(page), 0, 'screen pixels that differ from the canvas');
     await loadRect(page, TakeOneColumn);
@@ -149,7 +150,7 @@ for (const ratio of Ratios) {
     await page.close();
   });
 
-  test(`at ${ratio}x the board is whole, presses map exactly, a take redraws it whole`,
+  test(`at ${ratio}x the board is whole, presses map exactly, a take redraws it whole`, {skip: ratioSkip(ratio)},
        async () => {
     const page = await session.open(ratio);
     // The canvas holds at least the bitmap's device pixels, and spans exactly as many on the screen.
@@ -196,7 +197,9 @@ for (const ratio of Ratios) {
   });
 }
 
-test('a change of ratio while playing draws the board again at the new ratio, selection and labels kept', async () => {
+test('a change of ratio while playing draws the board again at the new ratio, selection and labels kept', {
+  skip: engine === 'webkit' && 'WebKitGTK keeps the device pixel ratio its browser started with (GDK_SCALE): no zoom',
+}, async () => {
   const page = await session.open(1);
   await loadRect(page, Checkered.map((row) => row.replace(/[34]/g, '2')));
   const [x, y] = [rect.colFirst + 1, rect.rowLast];
