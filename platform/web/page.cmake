@@ -99,9 +99,10 @@ file(READ "${SOURCE}/manifest.webmanifest" manifest)
 rename_in(manifest ${icons})
 file(WRITE "${DIR}/manifest.webmanifest" "${manifest}")
 
-# The page, which names the sheet, the fonts (preloaded), the module (preloaded), the script and the touch icon.
+# The page, which names the sheet, the fonts (preloaded), the script and the touch icon. The module is not
+# preloaded: WebKit does not serve the script's fetch of it from a preload, and would download it twice.
 file(READ "${SOURCE}/index.html" html)
-rename_in(html plimsa.css fonts/plimsa-mincho.woff2 fonts/plimsa-pgothic.woff2 plimsa.wasm plimsa.js
+rename_in(html plimsa.css fonts/plimsa-mincho.woff2 fonts/plimsa-pgothic.woff2 plimsa.js
           icons/plimsa-maskable-512.png)
 file(WRITE "${DIR}/index.html" "${html}")
 

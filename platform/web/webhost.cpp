@@ -93,12 +93,15 @@ TShiftState ShiftState(bool shift, bool alt, bool ctrl)
 
 TKeyPress TranslateKey(std::string_view key, std::string_view code, TShiftState shift)
 {
+    // Named by the key's value, or by the physical key where the browser gives no value: WebKitGTK gives Shift+Tab as
+    // "Unidentified", code "Tab". (The space bar's value is " ", its code "Space".)
     static constexpr std::pair<std::string_view, TKey> named[] = {
-        {"Tab", TKey::Tab},          {"ArrowLeft", TKey::Left}, {"ArrowRight", TKey::Right}, {"ArrowUp", TKey::Up},
-        {"ArrowDown", TKey::Down},   {" ", TKey::Space},        {"Enter", TKey::Enter},
+        {"Tab", TKey::Tab},        {"ArrowLeft", TKey::Left}, {"ArrowRight", TKey::Right}, {"ArrowUp", TKey::Up},
+        {"ArrowDown", TKey::Down}, {" ", TKey::Space},        {"Space", TKey::Space},      {"Enter", TKey::Enter},
     };
-    for (const auto& [name, value] : named)
-        if (key == name)
+    const std::string_view name = key == "Unidentified" ? code : key;
+    for (const auto& [known, value] : named)
+        if (name == known)
             return {value, 0, shift};
     // With Alt held some layouts type another character than the key's letter, and a layout of another script
     // (Cyrillic, Greek) types no Latin letter at all: there the physical key tells the letter, as it does on the

@@ -86,9 +86,11 @@ test('after a click beside the window, Space and Enter click no button (開始, 
 const OtherLayouts = [
   ['и', 'KeyB', true], ['з', 'KeyP', true], ['β', 'KeyB', true], ['π', 'KeyP', true], ['ф', 'KeyA', false],
   ['q', 'KeyA', false],
+  // WebKitGTK names Shift+Tab by its physical key only.
+  ['Unidentified', 'Tab', true],
 ];
 
-test('accelerators follow the physical key on a layout of another script', async () => {
+test('accelerators follow the physical key on a layout of another script, and unnamed keys theirs', async () => {
   const page = await session.open();
   for (const [key, code, used] of OtherLayouts) {
     const prevented = await page.evaluate((key, code) => {

@@ -47,10 +47,11 @@ function assertNote(found, note) {
 }
 
 test('says it is loading until the window takes the text\'s place', async () => {
+  const served = await (await fetch(session.server.url)).text();
+  assert.match(served, /<p class="page-note" role="status">読み込み中…<\/p>/);
   const page = await session.browser.newPage();
   await page.setViewport({width: 537, height: 374});
-  const response = await page.goto(session.server.url, {waitUntil: 'domcontentloaded'});
-  assert.match(await response.text(), /<p class="page-note" role="status">読み込み中…<\/p>/);
+  await page.goto(session.server.url);
   await page.waitForFunction(() => performance.getEntriesByName('plimsa-ready').length > 0, {timeout: 20000});
   assert.equal(await page.$('.page-note'), null);
   await page.close();
@@ -63,8 +64,16 @@ const Failures = [
   {name: 'a browser without WebAssembly', note: 'no-wasm', prepare: () => { delete globalThis.WebAssembly; }},
 ];
 
+// A test that changes the browser before the page's script runs cannot run where the driver has no hook for it.
+const beforePage = engine === 'webkit' ? 'WebKitWebDriver runs no script before the page\'s own' : false;
+
+function failureSkip(failure) {
+  if (failure.refuse && engine !== 'chromium') return 'refuses a request through Chromium\'s interception';
+  return failure.prepare ? beforePage : false;
+}
+
 for (const failure of Failures) {
-  const skip = failure.refuse && engine !== 'chromium' ? 'refuses a request through Chromium\'s interception' : false;
+  const skip = failureSkip(failure);
   test(`names ${failure.name} in Japanese instead of a blank page`, {skip}, async () => {
     const server = failure.without ? await servedWithout(failure.without) : session.server;
     const page = await session.browser.newPage();
@@ -120,7 +129,8 @@ test('without its own faces the game starts, in the installed ones, after a shor
   await server.close();
 });
 
-test('where the canvas measures no font box, the board is laid out from the page\'s text', async () => {
+test('where the canvas measures no font box, the board is laid out from the page\'s text', {skip: beforePage},
+     async () => {
   const page = await session.open();
   const measured = await page.evaluate(() => Plimsa.boardFont);
   const older = await session.browser.newPage();

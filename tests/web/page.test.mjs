@@ -2,7 +2,7 @@
 // its Content-Security-Policy, its requests, its storage. Screenshots at 1x and 2x are saved for the README.
 import {test} from 'node:test';
 import assert from 'node:assert/strict';
-import {mkdir} from 'node:fs/promises';
+import {mkdir, readdir} from 'node:fs/promises';
 import path from 'node:path';
 
 import {screenshotName, ratioSkip, serve, launch, openPage} from './harness.mjs';
@@ -10,9 +10,10 @@ import {pageSession} from './session.mjs';
 import {readBoard, activeRect, Columns, Rows} from './board.mjs';
 
 const Caption = '\u3000'.repeat(15) + 'ゲーム\u3000プリムサ';
-const PageFiles = ['/', ...[...(await (await import('node:fs/promises'))
-  .readFile(path.join(process.env.PLIMSA_PAGE, 'index.html'), 'utf8'))
-  .matchAll(/ (?:href|src)="((?:fonts\/)?plimsa[-.][^"]+)"/g)].map((m) => `/${m[1]}`)];
+// What a visit loads: the page, and its style sheet, faces, script and module, each with a hash of its content in
+// its name.
+const PageFiles = ['/', ...(await readdir(process.env.PLIMSA_PAGE, {recursive: true}))
+  .filter((file) => /\.[0-9a-f]{8}\.(css|woff2|js|wasm)$/.test(file)).map((file) => `/${file}`)];
 
 const session = pageSession('PLIMSA_PAGE');
 

@@ -318,6 +318,16 @@ class Page extends EventEmitter {
 
   async goto(url) {
     await this.command('POST', '/url', {url});
+    return this.loaded();
+  }
+
+  async reload() {
+    await this.command('POST', '/refresh', {});
+    return this.loaded();
+  }
+
+  // After a navigation: the collector of problems, and the scripts meant for every new document.
+  async loaded() {
     await this.run(installProblems, []);
     for (const source of this.newDocumentScripts) await this.run(source, []);
     return null;
@@ -381,7 +391,12 @@ class Page extends EventEmitter {
     for (let attempt = 0; ; attempt++) {
       const rect = await session.command('POST', '/window/rect',
                                          {width: width + session.chrome.width, height: height + session.chrome.height});
-      const [w, h] = await inner();
+      // The page may lay out at its new size a moment after the window has taken it.
+      let [w, h] = await inner();
+      for (let wait = 0; wait < 10 && (w !== width || h !== height); wait++) {
+        await sleep(50);
+        [w, h] = await inner();
+      }
       if (w === width && h === height) break;
       if (attempt === 2) throw new Error(`the viewport is ${w}x${h}, not ${width}x${height}`);
       session.chrome = {width: rect.width - w, height: rect.height - h};
