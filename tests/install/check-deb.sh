@@ -6,20 +6,9 @@
 set -euo pipefail
 build=${1:?build dir} id=${2:?desktop id} version=${3:?version} have_game=${4:?0 or 1}
 
-out=$(mktemp -d)
-trap 'rm -rf "$out"' EXIT
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-
-# cpack's progress is shown only when it fails.
-if ! log=$(cpack --config "$build/CPackConfig.cmake" -B "$out" 2>&1); then
-    echo "$log"
-    echo "FAIL: cpack failed"
-    exit 1
-fi
-debs=("$out"/*.deb)
-[ -f "${debs[0]}" ] || { echo "FAIL: cpack made no .deb"; exit 1; }
-deb=${debs[0]}
+source "$(dirname "$0")/../support/package.sh"
+make_package "$build" deb
+deb=$package
 
 field() { dpkg-deb --field "$deb" "$1"; }
 [ "$(field Package)" = plimsa ] || fail "Package is '$(field Package)'"

@@ -6,20 +6,9 @@
 set -euo pipefail
 build=${1:?build dir}
 
-out=$(mktemp -d)
-trap 'rm -rf "$out"' EXIT
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-
-# cpack's progress is shown only when it fails.
-if ! log=$(cpack --config "$build/CPackConfig.cmake" -B "$out" 2>&1); then
-    echo "$log"
-    echo "FAIL: cpack failed"
-    exit 1
-fi
-zips=("$out"/*.zip)
-[ -f "${zips[0]}" ] || { echo "FAIL: cpack made no zip"; exit 1; }
-zip=${zips[0]}
+source "$(dirname "$0")/../support/package.sh"
+make_package "$build" zip
+zip=$package
 
 if [ -f "$zip.sha256" ]; then
     (cd "$out" && sha256sum --check --quiet "$(basename "$zip").sha256") || fail "the zip does not match its sum"
