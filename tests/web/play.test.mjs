@@ -110,6 +110,8 @@ test('a press selects the group under the pointer after the board has moved on t
     const frame = await cellInView(page, (x, y) => before.grounds[x][y] === 'black');
     await press(page, frame.x, frame.y);  // a press on the black frame
     await move();
+    // The page hears of a new viewport at its next frame, and places the window then.
+    await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => resolve())));
     // A group not selected yet (the selected one is on white), pressed at a cell in view.
     const unselected = before.marks.map((column, x) => column.map((m, y) => before.grounds[x][y] === 'gray' ? m : 0));
     const {x, y} = await cellInView(page, (x, y) => groupAt(unselected, x, y).length >= 2);
