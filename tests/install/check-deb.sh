@@ -6,7 +6,7 @@
 set -euo pipefail
 build=${1:?build dir} id=${2:?desktop id} version=${3:?version} have_game=${4:?0 or 1}
 
-source "$(dirname "$0")/../support/package.sh"
+source "$(dirname "$0")/../support/checks.sh"
 make_package "$build" deb
 deb=$package
 

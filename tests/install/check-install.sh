@@ -5,10 +5,8 @@
 set -euo pipefail
 build=${1:?build dir} id=${2:?desktop id} have_game=${3:?0 or 1}
 
-prefix=$(mktemp -d)
-trap 'rm -rf "$prefix"' EXIT
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+source "$(dirname "$0")/../support/checks.sh"
+prefix=$out
 
 # Sets $width and $height from a PNG's header (the IHDR chunk starts at byte 16, two big-endian 32-bit values).
 png_size() {

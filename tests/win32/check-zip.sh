@@ -6,7 +6,7 @@
 set -euo pipefail
 build=${1:?build dir}
 
-source "$(dirname "$0")/../support/package.sh"
+source "$(dirname "$0")/../support/checks.sh"
 make_package "$build" zip
 zip=$package
 

@@ -1,5 +1,5 @@
-# What the package checks share, sourced by each: a scratch folder removed on exit, a count of failures, and the
-# package that cpack makes there from a build directory.
+# What the install and package checks share, sourced by each: a scratch folder ($out) removed on exit, a count of
+# failures, and the package that cpack makes there from a build directory.
 
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
