@@ -4,6 +4,7 @@
 #include <QMessageBox>
 
 #include "platform/application.h"
+#include "platform/qt/accessible.h"
 
 namespace plat::qt {
 
@@ -17,6 +18,8 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 
 void Application::ShowErrorBox(const std::string& caption, const std::string& message)
 {
+    // An alert to assistive technology, which reads its message with it.
+    InstallAccessibleFaces();
     QMessageBox box(QMessageBox::Critical, QString::fromStdString(caption), QString::fromStdString(message),
                     QMessageBox::Ok);
     box.exec();

@@ -7,15 +7,16 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFrame>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
 
+#include "platform/qt/accessible.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/imagecontrol.h"
 #include "platform/qt/label.h"
+#include "platform/qt/panel.h"
 #include "platform/qt/qtcolor.h"
 #include "platform/qt/radiogroup.h"
 #include "platform/qt/shiftstate.h"
@@ -128,6 +129,9 @@ private:
 
 // The form's window: the client area is the form's, the frame the window manager's.
 class FormWindow : public QWidget, public TFormPeer {
+    // A class name of its own, by which assistive technology's factory knows the form's window (accessible.cpp).
+    Q_OBJECT
+
 public:
     explicit FormWindow(TForm& form);
     ~FormWindow() override;
@@ -169,6 +173,7 @@ private:
 
 FormWindow::FormWindow(TForm& form) : form_(form)
 {
+    InstallAccessibleFaces();
     SetFormProperties();
     // Parents come before their children in the form's list.
     for (const auto& control : form.AllControls()) {
@@ -221,12 +226,8 @@ void FormWindow::SetFormProperties()
 QWidget* FormWindow::MakeWidget(TControl& control, QWidget* parent)
 {
     switch (control.Kind()) {
-    case TControlKind::Panel: {
-        auto* panel = new QFrame(parent);
-        panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-        panel->setLineWidth(TPanel::BevelWidth);
-        return panel;
-    }
+    case TControlKind::Panel:
+        return new Panel(TPanel::BevelWidth, parent);
     case TControlKind::Image: {
         auto& image = static_cast<TImage&>(control);
         auto* widget = new ImageControl(form_, image, Text(form_.ImageCharacters()), parent);
@@ -270,8 +271,8 @@ void FormWindow::SetFonts()
             widgets_.at(control.get())->setFont(MakeFont(control->Font(), characters));
 }
 
-// Buttons and radio groups are named by their captions (Qt drops the "&"), labels by what they show; the design
-// names the rest.
+// Buttons and radio groups are named by their captions without the "&", labels by their descriptions and what they
+// show (accessible.cpp); the design names the rest.
 void FormWindow::Describe(QWidget& widget, const TControl& control)
 {
     if (!control.AccessibleName().empty())
@@ -430,3 +431,5 @@ QWidget* QtFormHost::Window() const { return impl_->window.get(); }
 QWidget* QtFormHost::Widget(const TControl& control) const { return impl_->window->WidgetOf(control); }
 
 }  // namespace plat::qt
+
+#include "formhost.moc"

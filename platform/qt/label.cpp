@@ -1,45 +1,15 @@
-// The label control's painting and its face towards assistive technology.
+// The label control's painting, and the notice to assistive technology when its caption changes.
 #include "platform/qt/label.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QPainter>
 
 #include "platform/qt/qtcolor.h"
 
 namespace plat::qt {
 
-namespace {
-
-// What a screen reader sees of a label: a text label named by its caption, without the spacing that pads it.
-class AccessibleLabel : public QAccessibleWidget {
-public:
-    explicit AccessibleLabel(Label* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
-
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
-            return static_cast<const Label*>(widget())->Caption().trimmed();
-        return QAccessibleWidget::text(t);
-    }
-};
-
-QAccessibleInterface* AccessibleLabelFactory(const QString&, QObject* object)
-{
-    if (auto* label = qobject_cast<Label*>(object))
-        return new AccessibleLabel(label);
-    return nullptr;
-}
-
-}  // namespace
-
 Label::Label(QWidget* parent) : QWidget(parent)
 {
-    // Once for the whole program, whichever label comes first.
-    [[maybe_unused]] static const bool factoryInstalled = [] {
-        QAccessible::installFactory(AccessibleLabelFactory);
-        return true;
-    }();
     setAttribute(Qt::WA_OpaquePaintEvent);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }

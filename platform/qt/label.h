@@ -8,8 +8,8 @@
 
 namespace plat::qt {
 
-// For assistive technology a label is a text label whose name is its caption as it reads now; every change of
-// the caption is announced.
+// Every change of the caption is announced to assistive technology as a change of the label's name, which holds
+// the caption (accessible.cpp).
 class Label : public QWidget {
     Q_OBJECT
 

@@ -14,23 +14,12 @@ for tool in Xvfb xdotool xwininfo import /usr/bin/python3; do
         { echo "missing $tool (packages xvfb, xdotool, x11-utils, imagemagick, python3)"; exit 1; }
 done
 
-work=$(mktemp -d)
-xvfb_pid=""
-game_pid=""
-cleanup() {
-    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
 
-start_xvfb "$work" 1600x1200
-
-printf 'leak:libdbus-1.so\n' >"$work/lsan.supp"
-export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$work/lsan.supp"
+start_xvfb 1600x1200
 
 QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$scale" "$game" 2>"$work/game.log" &
 game_pid=$!
+started "$game_pid"
 window=$(timeout 30 xdotool search --sync --onlyvisible --name 'プリムサ' | head -n1) || true
 [ -n "$window" ] || { cat "$work/game.log"; echo "no window appeared"; exit 1; }
 
@@ -167,5 +156,4 @@ done
 
 kill "$game_pid" 2>/dev/null || true
 wait "$game_pid" 2>/dev/null || true
-game_pid=""
 echo "board whole and presses exact at scale $scale"

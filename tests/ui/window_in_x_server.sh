@@ -11,24 +11,13 @@ for tool in Xvfb xdotool xwininfo xprop $manager; do
     command -v "$tool" >/dev/null || { echo "missing $tool (packages xvfb, xdotool, x11-utils, $manager)"; exit 1; }
 done
 
-work=$(mktemp -d)
-xvfb_pid=""
-manager_pid=""
-game_pid=""
-cleanup() {
-    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-    [ -n "$manager_pid" ] && kill "$manager_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
 
-start_xvfb "$work" 1024x768
+start_xvfb 1024x768
 
 # A window manager announces itself on the root window once it manages windows.
 if [ -n "$manager" ]; then
     HOME="$work" "$manager" >"$work/manager.log" 2>&1 &
-    manager_pid=$!
+    started $!
     for _ in $(seq 100); do
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
         sleep 0.1
@@ -36,14 +25,10 @@ if [ -n "$manager" ]; then
     xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || { cat "$work/manager.log"; echo "$manager did not start"; exit 1; }
 fi
 
-# On a real X server Qt opens a D-Bus session connection, and libdbus keeps a buffer to the end that
-# LeakSanitizer reports when the game is built with sanitizers; it is not the game's to free.
-printf 'leak:libdbus-1.so\n' >"$work/lsan.supp"
-export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$work/lsan.supp"
-
 # The real X platform, whatever the test run sets for the headless tests.
 QT_QPA_PLATFORM=xcb "$game" 2>"$work/game.log" &
 game_pid=$!
+started "$game_pid"
 
 caption="$(printf '\u3000%.0s' $(seq 15))ゲーム　プリムサ"
 window=$(timeout 30 xdotool search --sync --name 'プリムサ' | head -n1) || true
@@ -104,6 +89,5 @@ if kill -0 "$game_pid" 2>/dev/null; then
 fi
 status=0
 wait "$game_pid" || status=$?
-game_pid=""
 [ "$status" = 0 ] || { cat "$work/game.log"; echo "the game ended with status $status"; exit 1; }
 echo "window '$name' ${width}x${height}, closed by X with status 0"

@@ -1,0 +1,215 @@
+"""An AT-SPI client that reads the game as a screen reader does: the tree's roles, names, descriptions, states, key
+bindings and label texts; then it plays, with the pointer and through the buttons' actions, and checks the
+name-change events that carry the new count, price and total. Last it closes the game with its close button. Run
+by screen_reader_in_x_server.sh inside the game's private accessibility bus; every wait ends at a deadline and
+fails with what was seen by then.
+
+Usage: atspi_client.py APPLICATION-NAME
+"""
+import re
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+DEADLINE = 30  # seconds for any one thing to happen
+
+WINDOW = "ゲーム\u3000プリムサ"
+BOARD_DESCRIPTION = "マークの並ぶ盤。押すと同じマークのかたまりを選び、ダブルクリックでそのかたまりを取る"
+COUNT, PRICE, TOTAL = "選んだかたまりの個数", "選んだかたまりを取ると入る点", "合計点"
+CELL_W, CELL_H = 20, 22
+
+
+def fail(message):
+    print("FAIL: " + message)
+    sys.exit(1)
+
+
+def wait_for(what, predicate):
+    """Runs the event loop until predicate() gives something, or fails at the deadline."""
+    context = GLib.MainContext.default()
+    end = time.monotonic() + DEADLINE
+    while time.monotonic() < end:
+        while context.pending():
+            context.iteration(False)
+        found = predicate()
+        if found:
+            return found
+        time.sleep(0.05)
+    fail("no %s within %d s" % (what, DEADLINE))
+
+
+def children(node):
+    return [child for child in node if child is not None]
+
+
+def states(node):
+    return {state.value_nick for state in node.getState().getStates()}
+
+
+def text_of(node):
+    text = node.queryText()
+    return text.getText(0, text.characterCount)
+
+
+def key_binding(node, action_name):
+    action = node.queryAction()
+    for i in range(action.nActions):
+        if action.getName(i) == action_name:
+            return action.getKeyBinding(i)
+    fail("%s has no %s action" % (node.name, action_name))
+
+
+def do_action(node, action_name):
+    action = node.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    if action_name not in names:
+        fail("%s has no %s action, only %s" % (node.name, action_name, names))
+    action.doAction(names.index(action_name))
+
+
+def dump(node, depth=0):
+    line = "%s%s %r" % ("  " * depth, node.getRoleName(), node.name)
+    if node.description:
+        line += " description=%r" % node.description
+    if "checked" in states(node):
+        line += " checked"
+    if node.getRoleName() == "push button":
+        line += " key=%r" % key_binding(node, "Press")
+    if node.getRoleName() == "label":
+        line += " text=%r" % text_of(node)
+    print(line)
+    for child in children(node):
+        dump(child, depth + 1)
+
+
+def xdotool(*arguments):
+    subprocess.run(["xdotool", *map(str, arguments)], check=True)
+
+
+def application(name):
+    desktop = pyatspi.Registry.getDesktop(0)
+    return next((app for app in children(desktop) if app.name == name), None)
+
+
+# ---- The tree ----
+
+def read_tree(app):
+    """Checks each control's role, name and description where a screen reader finds it; returns the controls."""
+    windows = children(app)
+    if [(w.getRoleName(), w.name) for w in windows] != [("frame", WINDOW)]:
+        fail("the application's windows are %s" % [(w.getRoleName(), w.name) for w in windows])
+    window = windows[0]
+    board, panel = children(window)
+    expected = [
+        (board, "image", "盤面", BOARD_DESCRIPTION),
+        (panel, "panel", "操作パネル", ""),
+    ]
+    inside = children(panel)
+    groups, buttons, labels = inside[0:3], inside[3:5] + inside[8:9], inside[5:8]
+    for group, caption in zip(groups, ["サイズ", "マーク数", "１つだけ"]):
+        expected.append((group, "panel", caption, ""))
+    items = {
+        "サイズ": (["大", "中", "小"], "中"),
+        "マーク数": (["２", "４", "６"], "４"),
+        "１つだけ": (["取れる", "取れない"], "取れない"),
+    }
+    for group in groups:
+        names, checked = items[group.name]
+        for item, name in zip(children(group), names):
+            expected.append((item, "radio button", name, ""))
+            if ("checked" in states(item)) != (name == checked):
+                fail("%s / %s: checked is %s" % (group.name, name, "checked" in states(item)))
+        if len(children(group)) != len(names):
+            fail("%s has %d items" % (group.name, len(children(group))))
+    for button, (name, key) in zip(buttons, [("開始\u3000B", "Alt+B"), ("取る P", "Alt+P"), ("終了 X", "Alt+X")]):
+        expected.append((button, "push button", name, ""))
+        if key_binding(button, "Press") != key:
+            fail("%s: the press action's key is %r, not %r" % (name, key_binding(button, "Press"), key))
+    for label, (meaning, shown) in zip(labels, [(COUNT, "個"), (PRICE, "点"), (TOTAL, "点")]):
+        expected.append((label, "label", meaning + " " + shown, meaning))
+        if text_of(label) != shown:
+            fail("%s: text %r, expected %r" % (meaning, text_of(label), shown))
+    for node, role, name, description in expected:
+        seen = (node.getRoleName(), node.name, node.description)
+        if seen != (role, name, description):
+            fail("expected %s, read %s" % ((role, name, description), seen))
+    return {"window": window, "board": board, "groups": groups, "buttons": buttons, "labels": labels}
+
+
+# ---- What the labels announce ----
+
+class Announcements:
+    """The labels' name changes, as a screen reader receives them, in order. Qt's bridge sends the object whose
+    name changed, not the name: the client reads it when the event comes, as a screen reader would."""
+
+    def __init__(self):
+        self.heard = []
+        pyatspi.Registry.registerEventListener(self.hear, "object:property-change:accessible-name")
+
+    def hear(self, event):
+        if event.source.getRoleName() == "label":
+            self.heard.append(event.source.name)
+
+    def of(self, meaning, since=0):
+        pattern = re.compile("^%s (-?[0-9]+)(個|点)$" % meaning)
+        return [int(m.group(1)) for m in map(pattern.match, self.heard[since:]) if m]
+
+    def wait(self, what, meaning, since):
+        return wait_for("announcement of the %s (heard %s)" % (what, self.heard[since:]),
+                        lambda: self.of(meaning, since))[0]
+
+
+def play(controls, announcements):
+    board, groups, buttons = controls["board"], controls["groups"], controls["buttons"]
+    begin, close = buttons[0], buttons[2]
+
+    # Lone cells may be taken from the next game on, so that any cell can be taken: the item and the begin button
+    # are clicked through their actions, as a screen reader does.
+    may_take = children(groups[2])[0]
+    do_action(may_take, "Toggle")
+    wait_for("check of 取れる", lambda: "checked" in states(may_take))
+    before = len(announcements.heard)
+    do_action(begin, "Press")
+    if announcements.wait("new game's total", TOTAL, before) != 0:
+        fail("a new game announced the total %s" % announcements.heard[before:])
+    print("after 開始: heard %s" % announcements.heard[before:])
+
+    # A press on a cell in the middle of the board selects its group: the count and the price are heard once.
+    # The first click of the double click lands on the selected group and is ignored; the second takes the
+    # group, and the total is heard: the price of the group, the first taken in this game.
+    box = board.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    x, y = box.x + 10 * CELL_W + CELL_W // 2, box.y + 8 * CELL_H + CELL_H // 2
+    before = len(announcements.heard)
+    xdotool("mousemove", "--sync", x, y, "click", "1")
+    count = announcements.wait("count", COUNT, before)
+    price = announcements.wait("price", PRICE, before)
+    xdotool("click", "--repeat", "2", "--delay", "60", "1")
+    total = announcements.wait("total", TOTAL, before)
+    heard = announcements.heard[before:]
+    print("after a press and a double click: heard %s" % heard)
+    until_take = heard[:heard.index("%s %d点" % (TOTAL, total)) + 1]
+    if len(until_take) != 3:
+        fail("a press and a take announced %s before the total, not the count and the price once each" % until_take)
+    if count < 1 or total != price:
+        fail("count %d, price %d, total %d" % (count, price, total))
+    if text_of(controls["labels"][2]) != "%d点" % total:
+        fail("the total's text is %r" % text_of(controls["labels"][2]))
+    return close
+
+
+def main():
+    program = sys.argv[1]
+    app = wait_for("application %s on the accessibility bus" % program,
+                   lambda: (lambda a: a if a and children(a) else None)(application(program)))
+    dump(app)
+    controls = read_tree(app)
+    announcements = Announcements()
+    close = play(controls, announcements)
+    do_action(close, "Press")
+    print("read, played and closed through AT-SPI")
+
+
+main()
