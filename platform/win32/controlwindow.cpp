@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/win32/accessibility.h"
 #include "platform/win32/host.h"
 #include "platform/win32/shiftstate.h"
 #include "platform/win32/windowclasses.h"
@@ -48,6 +49,7 @@ void ControlWindow::Create(HWND parent)
         CreateItems();
     else if (control_.Kind() != TControlKind::Button)
         SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    MarkLiveRegion(window_, control_);
     ApplyFont();
     BoundsChanged();
 }
@@ -76,6 +78,7 @@ void ControlWindow::CaptionChanged()
 {
     SetWindowTextW(window_, Wide(control_.Caption()).c_str());
     InvalidateRect(window_, nullptr, TRUE);
+    CaptionAnnounced(window_, control_);
 }
 
 LRESULT CALLBACK ControlWindow::Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept
@@ -96,6 +99,8 @@ LRESULT ControlWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_SETFONT:
         return 0;
+    case WM_GETOBJECT:
+        return AccessibleObject(window_, control_, wParam, lParam);
     case WM_COMMAND:
         Command(reinterpret_cast<HWND>(lParam), HIWORD(wParam));
         return 0;

@@ -3,6 +3,7 @@
 #include "platform/program.h"
 
 #include "platform/application.h"
+#include "platform/win32/accessibility.h"
 #include "platform/win32/dpiapi.h"
 #include "platform/win32/host.h"
 #include "platform/win32/winapi.h"
@@ -34,6 +35,7 @@ std::string ExecutablePath()
 }  // namespace
 
 struct TProgram::Impl {
+    win32::ComApartment Com;  // before the windows, whose accessible objects go through it
     win32::Win32Host Host;
 };
 
