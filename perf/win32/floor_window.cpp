@@ -4,10 +4,7 @@
 // part of what is measured against this floor.
 // Built with PLIMSA_FLOOR_COMMON_CONTROLS it also loads common controls version 6, as the game's manifest and
 // controls make it do, so that the comparison can tell that cost from the game's own.
-#ifndef UNICODE
-#define UNICODE
-#endif
-#include <windows.h>
+#include "platform/win32/dpiapi.h"
 #ifdef PLIMSA_FLOOR_COMMON_CONTROLS
 #include <commctrl.h>
 #endif
@@ -59,7 +56,8 @@ LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 
 int main()
 {
-    SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
+    // As the game does, so that the floor runs wherever the game does.
+    plat::win32::BecomeDpiAware();
 #ifdef PLIMSA_FLOOR_COMMON_CONTROLS
     const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);

@@ -1,4 +1,4 @@
-// Conversion of 0x00BBGGRR colour values to Qt colours.
+// Conversion of 0x00BBGGRR colour values, and of system colours as the classic scheme has them, to Qt colours.
 #pragma once
 
 #include <QColor>
@@ -7,6 +7,10 @@
 
 namespace plat::qt {
 
-inline QColor ToQColor(TColor c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
+inline QColor ToQColor(TColor c)
+{
+    const TColor shown = ClassicColor(c);
+    return QColor(RedOf(shown), GreenOf(shown), BlueOf(shown));
+}
 
 }  // namespace plat::qt

@@ -65,7 +65,7 @@ public:
         }
     }
 
-    void ColorChanged() override { plimsa_web_color(id_, control_.Color()); }
+    void ColorChanged() override { plimsa_web_color(id_, ClassicColor(control_.Color())); }
 
     void ItemIndexChanged() override
     {
@@ -144,7 +144,7 @@ void WebHost::Realize(TForm& form)
 {
     form_ = &form;
     form.SetPeer(this);
-    plimsa_web_form(form.Caption().c_str(), form.Color());
+    plimsa_web_form(form.Caption().c_str(), ClassicColor(form.Color()));
     const auto& all = form.AllControls();
     for (std::size_t i = 0; i < all.size(); ++i)
         MakeWidget(*all[i], static_cast<int>(i));

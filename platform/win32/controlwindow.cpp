@@ -7,6 +7,7 @@
 
 #include "platform/win32/accessibility.h"
 #include "platform/win32/host.h"
+#include "platform/win32/schemecolors.h"
 #include "platform/win32/shiftstate.h"
 #include "platform/win32/windowclasses.h"
 
@@ -93,9 +94,16 @@ LRESULT ControlWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_ERASEBKGND:
-        return 1;  // every paint covers the whole window
+        // Every paint covers the whole window. The panel is erased all the same: a themed button or group box on
+        // it has its parent's background drawn under it by this message and WM_PRINTCLIENT.
+        if (control_.Kind() == TControlKind::Panel)
+            host_.FillFace(reinterpret_cast<HDC>(wParam), window_);
+        return 1;
     case WM_PAINT:
         Paint();
+        return 0;
+    case WM_PRINTCLIENT:
+        PaintTo(reinterpret_cast<HDC>(wParam));
         return 0;
     case WM_SETFONT:
         return 0;
@@ -106,8 +114,10 @@ LRESULT ControlWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORBTN:
-        // Buttons, group boxes and radio buttons show the form's colour around them.
-        SetBkColor(reinterpret_cast<HDC>(wParam), host_.form_->Color());
+        // Buttons, group boxes and radio buttons show the form's colour around them, and their text in the
+        // colour the scheme pairs with the face.
+        SetTextColor(reinterpret_cast<HDC>(wParam), FaceTextColor());
+        SetBkColor(reinterpret_cast<HDC>(wParam), ShownColor(host_.form_->Color()));
         return reinterpret_cast<LRESULT>(host_.formBrush_);
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:

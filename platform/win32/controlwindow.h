@@ -42,8 +42,9 @@ private:
     LRESULT MouseDown(UINT message, WPARAM wParam, LPARAM lParam);
     void Command(HWND from, WORD code);
 
-    // painting.cpp
+    // painting.cpp: a paint of the window's invalid part, and the whole window into a device context.
     void Paint();
+    void PaintTo(HDC dc);
     void PaintPanel(HDC dc);
     void PaintImage(HDC dc);
     void PaintLabel(HDC dc);

@@ -14,6 +14,15 @@ Function* User32Function(const char* name)
                   : nullptr;
 }
 
+// The system's resolution, which the screen's device context reports: the primary monitor's.
+UINT SystemDpi()
+{
+    HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    return dpi > 0 ? static_cast<UINT>(dpi) : 96;
+}
+
 }  // namespace
 
 void BecomeDpiAware()
@@ -38,12 +47,18 @@ UINT WindowDpi(HWND window)
         if (dpi != 0)
             return dpi;
     }
-    // Before, the system's resolution, which the screen's device context reports. The window is made on the primary
-    // monitor, whose resolution that is; a move to another monitor brings WM_DPICHANGED from Windows 8.1 on.
-    HDC screen = GetDC(nullptr);
-    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
-    return dpi > 0 ? static_cast<UINT>(dpi) : 96;
+    // Before, the system's resolution. The window is made on the primary monitor, whose resolution that is; a move
+    // to another monitor brings WM_DPICHANGED from Windows 8.1 on.
+    return SystemDpi();
+}
+
+int MetricForDpi(int metric, UINT dpi)
+{
+    // Windows 10 1607 and later; before, the metrics are the system resolution's.
+    static auto* const forDpi = User32Function<int WINAPI(int, UINT)>("GetSystemMetricsForDpi");
+    if (forDpi)
+        return forDpi(metric, dpi);
+    return MulDiv(GetSystemMetrics(metric), static_cast<int>(dpi), static_cast<int>(SystemDpi()));
 }
 
 }  // namespace plat::win32

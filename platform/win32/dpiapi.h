@@ -15,4 +15,8 @@ void BecomeDpiAware();
 // monitor.
 UINT WindowDpi(HWND window);
 
+// A system metric (a size, such as SM_CXICON) at a resolution: as Windows gives it for that resolution, or scaled
+// from the system's resolution where Windows has no metrics per resolution.
+int MetricForDpi(int metric, UINT dpi);
+
 }  // namespace plat::win32

@@ -5,9 +5,11 @@
 #include <imm.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/win32/controlwindow.h"
 #include "platform/win32/dpiapi.h"
+#include "platform/win32/schemecolors.h"
 #include "platform/win32/windowclasses.h"
 
 namespace plat::win32 {
@@ -23,17 +25,21 @@ Win32Host::~Win32Host()
     DropFonts();
     if (formBrush_)
         DeleteObject(formBrush_);
+    for (HICON icon : {bigIcon_, smallIcon_})
+        if (icon)
+            DestroyIcon(icon);
 }
 
 void Win32Host::Realize(TForm& form)
 {
     form_ = &form;
-    formBrush_ = CreateSolidBrush(form.Color());
+    formBrush_ = CreateSolidBrush(ShownColor(form.Color()));
     formWindow_ = CreateWindowExW(0, FormClass, Wide(form.Caption()).c_str(), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
                                   CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
                                   GetModuleHandleW(nullptr), nullptr);
     SetWindowLongPtrW(formWindow_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     dpi_ = WindowDpi(formWindow_);
+    LoadIcons();
     form.SetPeer(this);
 
     for (const auto& control : form.AllControls()) {
@@ -85,6 +91,46 @@ ControlWindow* Win32Host::ControlAt(HWND window) const
     return nullptr;
 }
 
+void Win32Host::FillFace(HDC dc, HWND window) const
+{
+    RECT area{};
+    GetClientRect(window, &area);
+    FillRect(dc, &area, formBrush_);
+}
+
+void Win32Host::SchemeChanged()
+{
+    HBRUSH old = std::exchange(formBrush_, CreateSolidBrush(ShownColor(form_->Color())));
+    DeleteObject(old);
+    // Controls of the system's classes keep colours and brushes of their own, which the message renews.
+    EnumChildWindows(
+        formWindow_,
+        [](HWND child, LPARAM) -> BOOL {
+            SendMessageW(child, WM_SYSCOLORCHANGE, 0, 0);
+            return TRUE;
+        },
+        0);
+    RedrawWindow(formWindow_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+}
+
+void Win32Host::LoadIcons()
+{
+    // The icon file's frame nearest each size, scaled down by the system where no frame fits exactly. The old icons
+    // go once the window holds the new ones.
+    HINSTANCE instance = GetModuleHandleW(nullptr);
+    const auto load = [&](int metric) {
+        const int size = MetricForDpi(metric, dpi_);
+        return static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(1), IMAGE_ICON, size, size, 0));
+    };
+    HICON oldBig = std::exchange(bigIcon_, load(SM_CXICON));
+    HICON oldSmall = std::exchange(smallIcon_, load(SM_CXSMICON));
+    SendMessageW(formWindow_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon_));
+    SendMessageW(formWindow_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_));
+    for (HICON icon : {oldBig, oldSmall})
+        if (icon)
+            DestroyIcon(icon);
+}
+
 int Win32Host::PixelAt(int device) const
 {
     // A first guess rounded down, then the one or two steps the rounding of ToDevice can put it off by.
@@ -131,6 +177,9 @@ void Win32Host::Show(int showCommand)
     const bool asked = showCommand == SW_SHOWMAXIMIZED || showCommand == SW_MAXIMIZE ||
                        showCommand == SW_SHOWMINIMIZED || showCommand == SW_MINIMIZE ||
                        showCommand == SW_SHOWMINNOACTIVE;
+    // The focus rectangles and underlines shown or hidden from the start as the user's setting and the last input
+    // say, as a dialog's are.
+    SendMessageW(formWindow_, WM_CHANGEUISTATE, MAKEWPARAM(UIS_INITIALIZE, UISF_HIDEFOCUS | UISF_HIDEACCEL), 0);
     ShowWindow(formWindow_, asked ? showCommand : SW_SHOWNORMAL);
     UpdateWindow(formWindow_);
     form_->Shown();
@@ -178,12 +227,19 @@ LRESULT CALLBACK Win32Host::FormProc(HWND window, UINT message, WPARAM wParam, L
 LRESULT Win32Host::HandleFormMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
-    case WM_ERASEBKGND: {
-        RECT area{};
-        GetClientRect(formWindow_, &area);
-        FillRect(reinterpret_cast<HDC>(wParam), &area, formBrush_);
+    case WM_ERASEBKGND:
+        FillFace(reinterpret_cast<HDC>(wParam), formWindow_);
         return 1;
-    }
+    case WM_PRINTCLIENT:
+        FillFace(reinterpret_cast<HDC>(wParam), formWindow_);
+        return 0;
+    case WM_SYSCOLORCHANGE:
+        SchemeChanged();
+        return 0;
+    case WM_SETTINGCHANGE:
+        if (wParam == SPI_SETHIGHCONTRAST)
+            SchemeChanged();
+        break;
     case WM_SIZE:
         if (!applyingSize_ && wParam != SIZE_MINIMIZED)
             form_->Resized(ToLogical(LOWORD(lParam)), ToLogical(HIWORD(lParam)));

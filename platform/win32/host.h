@@ -62,6 +62,16 @@ private:
     // The form window's procedure. No exception may leave it: Windows' frames are below.
     static LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
     LRESULT HandleFormMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    // Fills window's client area in dc with the form's colour.
+    void FillFace(HDC dc, HWND window) const;
+    // The colour scheme or the high-contrast setting has changed: the form's brush made again, the controls told,
+    // every window painted again.
+    void SchemeChanged();
+    // The window's icons, big and small, at the window's resolution.
+    void LoadIcons();
+    // Shows the focus rectangles (and with Alt the underlines) once the keyboard moves the focus, where they start
+    // hidden.
+    void ShowKeyboardCues(WPARAM key);
     void ApplyClientSize();
     void ChangeDpi(UINT dpi, const RECT& suggested);
     // Gives the focus back to the control that had it when the window was last deactivated; false when there is none.
@@ -75,7 +85,9 @@ private:
     UINT dpi_ = 96;
     bool applyingSize_ = false;
     HWND lastFocus_ = nullptr;
-    HBRUSH formBrush_ = nullptr;
+    HBRUSH formBrush_ = nullptr;  // the form's colour as the scheme shows it
+    HICON bigIcon_ = nullptr;
+    HICON smallIcon_ = nullptr;
     std::vector<std::unique_ptr<ControlWindow>> controls_;
     std::map<std::pair<std::string, int>, HFONT> fonts_;
     std::unique_ptr<GdiCanvas> canvas_;

@@ -32,6 +32,20 @@ TKey DialogKeyOf(WPARAM key)
 
 }  // namespace
 
+void Win32Host::ShowKeyboardCues(WPARAM key)
+{
+    // As the dialog manager does: a key that moves the focus shows where it is, Alt the underlines as well. The
+    // window passes a change on to its controls (WM_UPDATEUISTATE), and none where the cues show already.
+    WORD cues = 0;
+    if (key == VK_MENU)
+        cues = UISF_HIDEFOCUS | UISF_HIDEACCEL;
+    else if (const TKey moved = DialogKeyOf(key); moved == TKey::Tab || moved == TKey::Left || moved == TKey::Right ||
+                                                   moved == TKey::Up || moved == TKey::Down)
+        cues = UISF_HIDEFOCUS;
+    if (cues != 0)
+        SendMessageW(formWindow_, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, cues), 0);
+}
+
 bool Win32Host::PreTranslate(const MSG& msg)
 {
     if (!form_ || !formWindow_ || (msg.hwnd != formWindow_ && !IsChild(formWindow_, msg.hwnd)))
@@ -49,6 +63,8 @@ bool Win32Host::PreTranslate(const MSG& msg)
         [[fallthrough]];
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
+        if (!released)
+            ShowKeyboardCues(msg.wParam);
         // Letters come as characters, after TranslateMessage; only the keys that move and press are taken here. A
         // key held down repeats its WM_KEYDOWN, which the form takes as further presses.
         key.Key = DialogKeyOf(msg.wParam);

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/win32/host.h"
+#include "platform/win32/schemecolors.h"
 
 namespace plat::win32 {
 
@@ -11,6 +12,12 @@ void ControlWindow::Paint()
 {
     PAINTSTRUCT paint;
     HDC dc = BeginPaint(window_, &paint);
+    PaintTo(dc);
+    EndPaint(window_, &paint);
+}
+
+void ControlWindow::PaintTo(HDC dc)
+{
     switch (control_.Kind()) {
     case TControlKind::Panel:
         PaintPanel(dc);
@@ -22,14 +29,13 @@ void ControlWindow::Paint()
         PaintLabel(dc);
         break;
     }
-    EndPaint(window_, &paint);
 }
 
 void ControlWindow::PaintPanel(HDC dc)
 {
     RECT area{};
     GetClientRect(window_, &area);
-    FillRect(dc, &area, host_.formBrush_);
+    host_.FillFace(dc, window_);
     // The raised bevel, one pixel: light on the top and left edges, shadow on the bottom and right.
     DrawEdge(dc, &area, BDR_RAISEDINNER, BF_RECT);
 }
@@ -55,7 +61,7 @@ void ControlWindow::PaintLabel(HDC dc)
     // The whole rectangle in the label's colour; the caption against the right edge, vertically centred.
     RECT area{};
     GetClientRect(window_, &area);
-    HBRUSH fill = CreateSolidBrush(control_.Color());
+    HBRUSH fill = CreateSolidBrush(ShownColor(control_.Color()));
     FillRect(dc, &area, fill);
     DeleteObject(fill);
     HGDIOBJ old = SelectObject(dc, font_);
@@ -65,7 +71,7 @@ void ControlWindow::PaintLabel(HDC dc)
     SIZE extent{};
     GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &extent);
     SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, clWindowText);
+    SetTextColor(dc, LabelTextColor(control_.Color(), control_.Font().Color));
     const int top = host_.ToDevice(static_cast<const TLabel&>(control_).CaptionTop(host_.ToLogical(metrics.tmHeight)));
     ExtTextOutW(dc, area.right - extent.cx, top, 0, nullptr, caption.c_str(), static_cast<UINT>(caption.size()),
                 nullptr);

@@ -63,13 +63,10 @@ LRESULT CALLBACK ControlWindow::GroupBoxProc(HWND window, UINT message, WPARAM w
 {
     auto* self = reinterpret_cast<ControlWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     switch (message) {
-    case WM_ERASEBKGND: {
+    case WM_ERASEBKGND:
         // A group box draws only its frame and caption; what lies inside is the panel's colour.
-        RECT area{};
-        GetClientRect(window, &area);
-        FillRect(reinterpret_cast<HDC>(wParam), &area, self->host_.formBrush_);
+        self->host_.FillFace(reinterpret_cast<HDC>(wParam), window);
         return 1;
-    }
     case WM_COMMAND:
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORBTN:

@@ -221,8 +221,8 @@ TEST_F(Win32Window, ResizeRealignsAndShowsTheFormsColourBeyondTheBitmap)
     MapWindowPoints(nullptr, Host().FormWindow(), reinterpret_cast<POINT*>(&panel), 2);
     EXPECT_EQ(panel.left, 540);
     EXPECT_EQ(Host().ImageCanvas().BitmapSize().Width, 440) << "the bitmap keeps its first size";
-    EXPECT_EQ(ScreenPixel(Window(Form().Image), 500, 10), plat::clBtnFace);
-    EXPECT_EQ(ScreenPixel(Window(Form().Image), 10, 400), plat::clBtnFace);
+    EXPECT_EQ(ScreenPixel(Window(Form().Image), 500, 10), GetSysColor(COLOR_BTNFACE));
+    EXPECT_EQ(ScreenPixel(Window(Form().Image), 10, 400), GetSysColor(COLOR_BTNFACE));
     EXPECT_EQ(ScreenPixel(Window(Form().Image), 5, 5), plat::clBlack);
 }
 
