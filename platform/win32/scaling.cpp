@@ -28,8 +28,8 @@ void Win32Host::DropFonts()
 void Win32Host::ChangeDpi(UINT dpi, const RECT& suggested)
 {
     // The layout at the new resolution, as the design at 96 dpi scales: the window's icons and the fonts made again,
-    // every control moved, the board drawn again at the new resolution as it was. The old fonts are deleted only once every control holds
-    // its new one: a control never paints with a font that is gone.
+    // every control moved, the board drawn again at the new resolution as it was. The old fonts are deleted only once
+    // every control holds its new one: a control never paints with a font that is gone.
     dpi_ = dpi;
     LoadIcons();
     const std::map<std::pair<std::string, int>, HFONT> old = std::exchange(fonts_, {});
