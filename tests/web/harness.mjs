@@ -56,7 +56,13 @@ export async function serve(root, port = 0) {
   return {
     url: `http://127.0.0.1:${server.address().port}/`,
     requests,
-    close: () => new Promise((resolve) => server.close(resolve)),
+    // A browser opens connections ahead of the requests it may make; one that never carries a request is no idle
+    // connection to the server, which would wait for it up to its headers timeout (a minute and more) before
+    // closing. The test is done with the server: every connection goes.
+    close: () => new Promise((resolve) => {
+      server.close(resolve);
+      server.closeAllConnections();
+    }),
   };
 }
 
