@@ -37,7 +37,9 @@ started "$game_pid"
 status=0
 /usr/bin/python3 -I "$here/atspi_client.py" "$(basename "$game")" || status=$?
 if [ "$status" != 0 ]; then
-    cat "$work/game.log"
+    # What the game and the X server said, for a failure that is the display's rather than the game's.
+    cat "$work/game.log" "$work/xvfb.log"
+    pgrep -a Xvfb || echo "no X server runs"
     exit "$status"
 fi
 
