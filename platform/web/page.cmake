@@ -86,6 +86,19 @@ put_text(plimsa.css "${css}")
 # The module, and the script that loads it.
 put_file(plimsa.wasm "${MODULE}")
 file(READ "${SCRIPT}" script)
+# Each runtime function the widgets call must be in the script: an emscripten release that no longer has one, or
+# keeps it out unless asked, would leave a page that throws at the first key.
+file(STRINGS "${SOURCE}/widgets.js" runtime REGEX "^var PlimsaRuntime = \\[")
+string(REGEX MATCHALL "'[A-Za-z0-9_$]+'" runtime "${runtime}")
+if(NOT runtime)
+    message(FATAL_ERROR "page.cmake: no list of runtime functions (var PlimsaRuntime = [...]) in widgets.js")
+endif()
+foreach(name ${runtime})
+    string(REPLACE "'" "" name "${name}")
+    if(NOT script MATCHES "function ${name}\\(|[ ,;\n]${name} *=[^=]")
+        message(FATAL_ERROR "page.cmake: the program's script does not define ${name}, which the widgets call")
+    endif()
+endforeach()
 rename_in(script plimsa.wasm)
 put_text(plimsa.js "${script}")
 

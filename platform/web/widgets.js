@@ -2,8 +2,14 @@
 // the listeners that hand the page's events to the C++ host (the exported plimsa_web_* entry points). A library of
 // the web back end: the C++ side calls the functions below; each control is named by its index in the form.
 
+// The runtime functions the widgets call besides their own. Older emscripten releases (Debian 12's) have them in
+// every runtime; newer ones (Debian 13's) keep them in their library, to be named as dependencies, and leave out
+// what is not named. page.cmake checks that the built script defines each of them.
+var PlimsaRuntime = ['withStackSave', 'stackAlloc', 'lengthBytesUTF8', 'stringToUTF8', 'UTF8ToString'];
+
 var PlimsaWidgets = {
-  $Plimsa__deps: ['$withStackSave'],
+  $Plimsa__deps: PlimsaRuntime.filter(function (name) { return ('$' + name) in LibraryManager.library; })
+                              .map(function (name) { return '$' + name; }),
   $Plimsa: {
     // The window's element and each control's, by index.
     window: null,
@@ -22,6 +28,14 @@ var PlimsaWidgets = {
     // Between showing the window and its first frame: the control to focus then.
     firstFrame: false,
     firstFocus: null,
+
+    // A copy of a string in the stack's memory, as the C++ entry points take it: call within withStackSave.
+    stackString: function (text) {
+      var size = lengthBytesUTF8(text) + 1;
+      var copy = stackAlloc(size);
+      stringToUTF8(text, copy, size);
+      return copy;
+    },
 
     css: function (color) {
       // TColor is 0x00BBGGRR.
@@ -243,7 +257,7 @@ var PlimsaWidgets = {
       if (e.metaKey || e.isComposing || Plimsa.errorBox && Plimsa.errorBox.open || !Plimsa.window.isConnected)
         return;
       var used = withStackSave(function () {
-        return _plimsa_web_key(allocateUTF8OnStack(e.key), allocateUTF8OnStack(e.code), e.shiftKey, e.altKey,
+        return _plimsa_web_key(Plimsa.stackString(e.key), Plimsa.stackString(e.code), e.shiftKey, e.altKey,
                                e.ctrlKey);
       });
       if (used) {
@@ -264,7 +278,7 @@ var PlimsaWidgets = {
       e.stopPropagation();
       if (!Plimsa.window.isConnected) return;
       withStackSave(function () {
-        return _plimsa_web_key_up(allocateUTF8OnStack(e.key), allocateUTF8OnStack(e.code), e.shiftKey, e.altKey,
+        return _plimsa_web_key_up(Plimsa.stackString(e.key), Plimsa.stackString(e.code), e.shiftKey, e.altKey,
                                   e.ctrlKey);
       });
     },

@@ -76,9 +76,9 @@ def dump(node, depth=0):
         line += " description=%r" % node.description
     if "checked" in states(node):
         line += " checked"
-    if node.getRoleName() == "push button":
+    if node.getRole() == pyatspi.ROLE_PUSH_BUTTON:
         line += " key=%r" % key_binding(node, "Press")
-    if node.getRoleName() == "label":
+    if node.getRole() == pyatspi.ROLE_LABEL:
         line += " text=%r" % text_of(node)
     print(line)
     for child in children(node):
@@ -99,18 +99,18 @@ def application(name):
 def read_tree(app):
     """Checks each control's role, name and description where a screen reader finds it; returns the controls."""
     windows = children(app)
-    if [(w.getRoleName(), w.name) for w in windows] != [("frame", WINDOW)]:
+    if [(w.getRole(), w.name) for w in windows] != [(pyatspi.ROLE_FRAME, WINDOW)]:
         fail("the application's windows are %s" % [(w.getRoleName(), w.name) for w in windows])
     window = windows[0]
     board, panel = children(window)
     expected = [
-        (board, "image", "盤面", BOARD_DESCRIPTION),
-        (panel, "panel", "操作パネル", ""),
+        (board, pyatspi.ROLE_IMAGE, "盤面", BOARD_DESCRIPTION),
+        (panel, pyatspi.ROLE_PANEL, "操作パネル", ""),
     ]
     inside = children(panel)
     groups, buttons, labels = inside[0:3], inside[3:5] + inside[8:9], inside[5:8]
     for group, caption in zip(groups, ["サイズ", "マーク数", "１つだけ"]):
-        expected.append((group, "panel", caption, ""))
+        expected.append((group, pyatspi.ROLE_PANEL, caption, ""))
     items = {
         "サイズ": (["大", "中", "小"], "中"),
         "マーク数": (["２", "４", "６"], "４"),
@@ -119,23 +119,24 @@ def read_tree(app):
     for group in groups:
         names, checked = items[group.name]
         for item, name in zip(children(group), names):
-            expected.append((item, "radio button", name, ""))
+            expected.append((item, pyatspi.ROLE_RADIO_BUTTON, name, ""))
             if ("checked" in states(item)) != (name == checked):
                 fail("%s / %s: checked is %s" % (group.name, name, "checked" in states(item)))
         if len(children(group)) != len(names):
             fail("%s has %d items" % (group.name, len(children(group))))
     for button, (name, key) in zip(buttons, [("開始\u3000B", "Alt+B"), ("取る P", "Alt+P"), ("終了 X", "Alt+X")]):
-        expected.append((button, "push button", name, ""))
+        expected.append((button, pyatspi.ROLE_PUSH_BUTTON, name, ""))
         if key_binding(button, "Press") != key:
             fail("%s: the press action's key is %r, not %r" % (name, key_binding(button, "Press"), key))
     for label, (meaning, shown) in zip(labels, [(COUNT, "個"), (PRICE, "点"), (TOTAL, "点")]):
-        expected.append((label, "label", meaning + " " + shown, meaning))
+        expected.append((label, pyatspi.ROLE_LABEL, meaning + " " + shown, meaning))
         if text_of(label) != shown:
             fail("%s: text %r, expected %r" % (meaning, text_of(label), shown))
     for node, role, name, description in expected:
-        seen = (node.getRoleName(), node.name, node.description)
+        # Roles by their constants: AT-SPI's names for them differ between releases ("push button", "button").
+        seen = (node.getRole(), node.name, node.description)
         if seen != (role, name, description):
-            fail("expected %s, read %s" % ((role, name, description), seen))
+            fail("expected %s, read %s (%s)" % ((role, name, description), seen, node.getRoleName()))
     return {"window": window, "board": board, "groups": groups, "buttons": buttons, "labels": labels}
 
 
@@ -150,7 +151,7 @@ class Announcements:
         pyatspi.Registry.registerEventListener(self.hear, "object:property-change:accessible-name")
 
     def hear(self, event):
-        if event.source.getRoleName() == "label":
+        if event.source.getRole() == pyatspi.ROLE_LABEL:
             self.heard.append(event.source.name)
 
     def of(self, meaning, since=0):

@@ -36,10 +36,14 @@ build_package() {
 }
 
 # Lintian on the .changes checks it, the build information and every package it lists (the game and its debug
-# symbols). Informational tags are shown and pass; an override in debian/ would say why one stays.
+# symbols). Informational tags are shown and pass; an override in debian/ would say why one stays. Lintian fails the
+# metainfo on the validator's missing homepage alone (see appstream_wants_a_homepage), and an override cannot say so
+# on both releases (Debian 12's lintian rejects an override of a tag it does not know): the tag is suppressed here
+# where the validator asks for a homepage, and the install check still validates the metainfo for everything else.
 run_lintian() {
-    lintian --fail-on error,warning --display-info --show-overrides "$changes" ||
-        fail "lintian reported errors or warnings"
+    local options=(--fail-on error,warning --display-info --show-overrides)
+    appstream_wants_a_homepage && options+=(--suppress-tags appstream-metadata-validation-failed)
+    lintian "${options[@]}" "$changes" || fail "lintian reported errors or warnings"
 }
 
 # names FIELD PACKAGE: the package's control field FIELD names PACKAGE.

@@ -18,7 +18,9 @@ install_into_prefix() {
 check_validators() {
     desktop-file-validate "$prefix/share/applications/$id.desktop" || fail "desktop-file-validate reported problems"
     # validate-tree checks each metainfo file as "validate" does, and also that its launchable entry is installed.
-    appstreamcli validate-tree --no-net "$prefix" || fail "appstreamcli validate-tree reported problems"
+    local options=(--no-net)
+    appstream_wants_a_homepage && options+=(--override=url-homepage-missing=info)
+    appstreamcli validate-tree "${options[@]}" "$prefix" || fail "appstreamcli validate-tree reported problems"
 }
 
 install_into_prefix

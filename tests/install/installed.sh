@@ -10,6 +10,13 @@ png_size() {
     width=$((16#${hex:0:8})) height=$((16#${hex:8:8}))
 }
 
+# Whether the metainfo validator is AppStream 1.0 or later (Debian 13), which asks every component for a homepage.
+# The project has no public home yet, and only a web address would do (a file: URL is an error): none is made up.
+# Where it is asked for, that one finding is taken as information, and every other still fails the check.
+appstream_wants_a_homepage() {
+    dpkg --compare-versions "$(dpkg-query -W -f='${Version}' appstream 2>/dev/null)" ge 1.0
+}
+
 # The value of a key in the [Desktop Entry] group.
 desktop_key() {
     sed -n "s/^$2=//p" "$1" | head -n1

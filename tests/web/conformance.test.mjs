@@ -49,7 +49,7 @@ class PageDriver {
   }
 
   // ---- Set-up ----
-  // Through the tests' hooks; texts cross with the runtime's own string helpers, globals of the page's script.
+  // Through the tests' hooks; texts cross as the widgets copy them (Plimsa.stackString), globals of the page's script.
 
   async start() {
     await this.page.evaluate(() => Module._plimsa_web_test_count_clicks());
@@ -57,7 +57,7 @@ class PageDriver {
 
   async loadRect(rows) {
     await this.page.evaluate(
-      (text) => withStackSave(() => Module._plimsa_web_test_load_rect(allocateUTF8OnStack(text))), rows.join('\n'));
+      (text) => withStackSave(() => Module._plimsa_web_test_load_rect(Plimsa.stackString(text))), rows.join('\n'));
   }
 
   async setCell(column, row, value) {
@@ -185,7 +185,7 @@ class PageDriver {
 
   async clicks(button) {
     return this.page.evaluate(
-      (name) => withStackSave(() => Module._plimsa_web_test_clicks(allocateUTF8OnStack(name))), button);
+      (name) => withStackSave(() => Module._plimsa_web_test_clicks(Plimsa.stackString(name))), button);
   }
 
   // The error box's caption: the program's name, which the page's program takes from its script, plimsa.js.

@@ -31,7 +31,7 @@ const TakeOneColumn = Checkered.map((row, y) => '1' + row.slice(1).replace(/1/g,
 
 async function loadRect(page, rows) {
   await page.evaluate(
-      (text) => withStackSave(() => Module._plimsa_web_test_load_rect(allocateUTF8OnStack(text))), rows.join('\n'));
+      (text) => withStackSave(() => Module._plimsa_web_test_load_rect(Plimsa.stackString(text))), rows.join('\n'));
 }
 
 // The device pixels of the dealt rectangle that are not opaque, or darker than grey and every mark colour and any

@@ -8,11 +8,16 @@ objdump=$1
 exe=$2
 allowed=$3
 
-# Every import as "dll!Function", the library's name in lower case, as Windows matches it.
+# Every import as "dll!Function", the library's name in lower case, as Windows matches it. An import's line starts
+# with its address and ends with the hint and the name; binutils 2.44 (Debian 13) puts an ordinal column between
+# and writes the hint in hex ("1d3a8  <none>  0124  DeleteCriticalSection"), 2.40 and older do not
+# ("1d3a8  292  DeleteCriticalSection").
 imported=$("$objdump" -p "$exe" | awk '
     /^[[:space:]]*DLL Name:/ { dll = tolower($3); next }
     /^$/ { dll = "" }
-    dll != "" && NF == 3 && $1 ~ /^[0-9a-f]+$/ && $2 ~ /^[0-9]+$/ { print dll "!" $3 }' | sort -u)
+    dll != "" && (NF == 3 || NF == 4 && $2 == "<none>") && $1 ~ /^[0-9a-f]+$/ && $(NF - 1) ~ /^[0-9a-f]+$/ {
+        print dll "!" $NF
+    }' | sort -u)
 [ -n "$imported" ] || { echo "FAIL: no imports read from $exe" >&2; exit 1; }
 
 outside=$(comm -23 <(echo "$imported") <(grep -v '^#' "$allowed" | grep . | sort -u))
