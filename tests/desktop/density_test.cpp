@@ -512,7 +512,8 @@ TEST_F(ThreeScreensTest, MovingToAScreenOfAnotherRatioDrawsTheBoardAgainAtIt)
         for (int i = 0; i < 3; ++i)
             QCoreApplication::processEvents();
         // The widget follows the screen; the offscreen platform leaves the window's own ratio, and so its backing
-        // store, at the first screen's, which no real platform does: the window's picture is not compared here.
+        // store and what grab() returns (Qt 6.8), at the first screen's, which no real platform does: the window's
+        // picture is not compared here, and the board is painted into a picture at the screen's ratio instead.
         ASSERT_EQ(Image()->screen(), screen);
         const QImage& bitmap = Image()->Canvas().Image();
         EXPECT_EQ(bitmap.devicePixelRatio(), ratio);
@@ -521,7 +522,11 @@ TEST_F(ThreeScreensTest, MovingToAScreenOfAnotherRatioDrawsTheBoardAgainAtIt)
         EXPECT_TRUE(BoardIsWhole(bitmap, Game(), ratio));
         EXPECT_EQ(bitmap.convertToFormat(QImage::Format_RGB32),
                   DrawnAfresh(Game(), Image()->Canvas().Font(), ratio));
-        EXPECT_TRUE(BoardIsWhole(Image()->grab().toImage(), Game(), ratio));
+        QImage painted(bitmap.size(), QImage::Format_ARGB32_Premultiplied);
+        painted.setDevicePixelRatio(ratio);
+        painted.fill(Qt::black);
+        Image()->render(&painted);
+        EXPECT_TRUE(BoardIsWhole(painted, Game(), ratio));
     }
 
     // On the last screen, at ratio 2, a press at the last logical pixel of a cell selects that cell.

@@ -1,10 +1,14 @@
 // The window's pixels after a fixed deal and a few fixed moves, compared exactly with reference screenshots of the
 // window as it was drawn before it was built from the toolkit-free form (reference/README.md). Run at scale
-// factors 1 and 2.
+// factors 1 and 2. The radio groups and buttons are Qt's own widgets in Qt's style, which draws them differently
+// from one Qt release to the next: they are left out of the comparison and checked by place, caption and state.
 #include <cmath>
 #include <functional>
+#include <vector>
 
 #include <QImage>
+#include <QPainter>
+#include <QRadioButton>
 
 #include "tests/ui/formfixture.h"
 
@@ -23,24 +27,79 @@ QImage Comparable(QImage image)
 
 class PixelsTest : public FormTest {
 protected:
+    // The controls that Qt's style draws.
+    std::vector<const plat::TControl*> StyledControls() const
+    {
+        return {form->RadioGroupSize, form->RadioGroupMark, form->RadioGroupIkko,
+                form->ButtonBegin,    form->ButtonPick,     form->ButtonClose};
+    }
+
+    // A control's rectangle in the window, as its design places it.
+    static QRect Designed(const plat::TControl* control)
+    {
+        QRect where;
+        for (const plat::TControl* c = control; c != nullptr; c = c->Parent()) {
+            const plat::TRect& bounds = c->BoundsRect();
+            where = where.isNull() ? QRect(bounds.Left, bounds.Top, bounds.Width, bounds.Height)
+                                   : where.translated(bounds.Left, bounds.Top);
+        }
+        return where;
+    }
+
+    // The picture with the styled controls' rectangles blanked out.
+    QImage WithoutStyledControls(QImage image) const
+    {
+        QPainter painter(&image);
+        painter.scale(Ratio(), Ratio());
+        for (const plat::TControl* control : StyledControls())
+            painter.fillRect(Designed(control), Qt::magenta);
+        return image;
+    }
+
+    // The styled controls where the design puts them, captioned as it says, the right radio item checked.
+    testing::AssertionResult StyledControlsInPlace() const
+    {
+        for (const plat::TControl* control : StyledControls()) {
+            const QWidget* widget = WidgetOf(control);
+            const QRect shown(widget->mapTo(Window(), QPoint()), widget->size());
+            if (shown != Designed(control) || !widget->isVisible())
+                return testing::AssertionFailure() << control->Name() << " is not where the design puts it";
+        }
+        for (const plat::TRadioGroup* group : {form->RadioGroupSize, form->RadioGroupMark, form->RadioGroupIkko}) {
+            const plat::qt::RadioGroup* widget = Group(group);
+            if (widget->title().toStdString() != group->Caption() || widget->ItemIndex() != group->ItemIndex())
+                return testing::AssertionFailure() << group->Name() << " shows another caption or item";
+            for (int i = 0; i < widget->Count(); ++i)
+                if (widget->Item(i)->text().toStdString() != group->Items()[static_cast<std::size_t>(i)])
+                    return testing::AssertionFailure() << group->Name() << " item " << i << " is captioned otherwise";
+        }
+        for (const plat::TButton* button : {form->ButtonBegin, form->ButtonPick, form->ButtonClose})
+            if (Button(button)->text().toStdString() != button->Caption())
+                return testing::AssertionFailure() << button->Name() << " is captioned otherwise";
+        return testing::AssertionSuccess();
+    }
+
     // The whole window as it shows now, against reference/<name>-<ratio>x.png; a different picture is written to
     // the working directory for a look.
     testing::AssertionResult LooksAsBefore(const char* name)
     {
         QCoreApplication::processEvents();
+        const testing::AssertionResult placed = StyledControlsInPlace();
+        if (!placed)
+            return placed;
         const QString file = QStringLiteral("%1-%2x.png").arg(QLatin1String(name)).arg(Ratio());
         const QImage expected(QStringLiteral(PLIMSA_REFERENCE_DIR "/") + file);
         if (expected.isNull())
             return testing::AssertionFailure() << "no reference " << file.toStdString();
-        const QImage shown = Comparable(Window()->grab().toImage());
-        if (shown == Comparable(expected))
+        const QImage shown = WithoutStyledControls(Comparable(Window()->grab().toImage()));
+        if (shown == WithoutStyledControls(Comparable(expected)))
             return testing::AssertionSuccess();
         shown.save(QStringLiteral("actual-") + file);
         if (shown.size() != expected.size())
             return testing::AssertionFailure() << file.toStdString() << ": the window is " << shown.width() << "x"
                                                << shown.height() << ", the reference " << expected.width() << "x"
                                                << expected.height();
-        const QImage reference = Comparable(expected);
+        const QImage reference = WithoutStyledControls(Comparable(expected));
         int differing = 0;
         QRect where;
         for (int y = 0; y < shown.height(); ++y)
