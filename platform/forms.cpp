@@ -35,6 +35,37 @@ void TControl::SetBounds(const TRect& bounds)
         peer_->BoundsChanged();
 }
 
+TLabel::TLabel(TForm& form, const TControlDesign& design, TControl* parent)
+    : TControl(form, design, parent), announced_(design.Announced), announcedName_(design.AnnouncedName)
+{
+}
+
+std::string TLabel::SpokenCaption() const
+{
+    // Padding is ASCII spaces and ideographic ones (U+3000) at either end.
+    static const std::string Space = " ", Ideographic = "\u3000";
+    std::string said = Caption();
+    for (bool trimmed = true; trimmed;) {
+        trimmed = false;
+        for (const std::string& pad : {Space, Ideographic}) {
+            if (said.starts_with(pad)) {
+                said.erase(0, pad.size());
+                trimmed = true;
+            }
+            if (said.ends_with(pad)) {
+                said.erase(said.size() - pad.size());
+                trimmed = true;
+            }
+        }
+    }
+    return said;
+}
+
+std::string TLabel::Announcement() const
+{
+    return announcedName_.empty() ? SpokenCaption() : announcedName_ + " " + SpokenCaption();
+}
+
 TRect TControl::ClientRect() const
 {
     const int inset = kind_ == TControlKind::Panel ? TPanel::BevelWidth : 0;
@@ -189,11 +220,50 @@ TForm::~TForm() = default;
 
 // ---- What the user did ----
 
+// One announcement for everything an event changed, in the labels' order ("3個、4点": the count and the price of
+// the group just selected; "合計 4点、2個、1点" after a double-click that took a group and selected the next). Nothing
+// changed, nothing is said. A handler that raised may have changed some labels: they are announced all the same,
+// beside the error box.
+template <typename Handlers>
+void TForm::Handle(Handlers&& handlers)
+{
+    const std::vector<std::string> before = AnnouncedCaptions();
+    TApplication::Dispatch(std::forward<Handlers>(handlers));
+    const std::string announcement = Announcement(before);
+    if (!announcement.empty() && peer_)
+        peer_->Announce(announcement);
+}
+
+std::vector<std::string> TForm::AnnouncedCaptions() const
+{
+    std::vector<std::string> captions;
+    for (const auto& control : controls_)
+        if (control->Kind() == TControlKind::Label && static_cast<const TLabel&>(*control).Announced())
+            captions.push_back(control->Caption());
+    return captions;
+}
+
+std::string TForm::Announcement(const std::vector<std::string>& before) const
+{
+    std::vector<const TLabel*> changed;
+    std::size_t i = 0;
+    for (const auto& control : controls_) {
+        if (control->Kind() != TControlKind::Label || !static_cast<const TLabel&>(*control).Announced())
+            continue;
+        if (control->Caption() != before[i++])
+            changed.push_back(static_cast<const TLabel*>(control.get()));
+    }
+    std::string said;
+    for (const TLabel* label : changed)
+        said += (said.empty() ? "" : "、") + label->Announcement();
+    return said;
+}
+
 void TForm::Shown() { SetFocus(FirstTabStop()); }
 
 void TForm::ButtonClicked(TButton& button)
 {
-    TApplication::Dispatch([&] { button.Click(); });
+    Handle([&] { button.Click(); });
 }
 
 void TForm::ItemClicked(TRadioGroup& group, int index) { group.ItemClicked(index); }
@@ -204,7 +274,7 @@ void TForm::MouseDown(TImage& image, TMouseButton button, TShiftState shift, int
     shift |= button == TMouseButton::mbLeft ? ssLeft : button == TMouseButton::mbRight ? ssRight : ssMiddle;
     // Presses pair up: the second of a pair is the double one, and a third starts a new pair, as on the desktop.
     const bool second = clicks >= 2 && clicks % 2 == 0;
-    TApplication::Dispatch([&] {
+    Handle([&] {
         if (second && button == TMouseButton::mbLeft)
             image.DoubleClick(shift, x, y);
         else
@@ -241,7 +311,7 @@ bool TForm::KeyDown(const TKeyPress& key)
             spaceReady_ = static_cast<TButton*>(target);
             return true;
         }
-        TApplication::Dispatch([&] { static_cast<TButton*>(target)->Click(); });
+        Handle([&] { static_cast<TButton*>(target)->Click(); });
         return true;
     case TKeyAction::Kind::Focus:
         SetFocus(target);
@@ -262,7 +332,7 @@ bool TForm::KeyUp(const TKeyPress& key)
     // A button that lost the focus while Space was held is not clicked, as a native one is not.
     TButton* button = std::exchange(spaceReady_, nullptr);
     if (button == active_)
-        TApplication::Dispatch([&] { button->Click(); });
+        Handle([&] { button->Click(); });
     return true;
 }
 

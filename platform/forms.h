@@ -51,6 +51,10 @@ struct TControlDesign {
     // For assistive technology, where the caption does not say it (an image has none): a name and what it does.
     std::string AccessibleName{};
     std::string AccessibleDescription{};
+    // Labels: a change of the caption is told to the user of assistive technology wherever the focus is, after the
+    // word that says what changed where the caption alone would not ("合計" before the total's "4点").
+    bool Announced = false;
+    std::string AnnouncedName{};
 };
 
 // A form's design: its own properties and its controls in creation order.
@@ -88,6 +92,8 @@ public:
     virtual void FocusControl(TControl&) {}
     // The form has been closed: the window goes, and with the main form the program ends.
     virtual void Closed() {}
+    // Assistive technology is to say this to the user once, now, and leave the focus where it is.
+    virtual void Announce(const std::string&) {}
 };
 
 // A back end: it makes the widgets of a form whose components exist, before the form's OnCreate runs.
@@ -184,9 +190,19 @@ public:
 
 class TLabel : public TControl {
 public:
-    using TControl::TControl;
+    TLabel(TForm& form, const TControlDesign& design, TControl* parent);
     // The top of the caption within the label, for a caption textHeight pixels high: centred, rounded down.
     int CaptionTop(int textHeight) const { return (Height() - textHeight) / 2; }
+
+    // The caption as said aloud: without the spaces that pad it against the label's edge ("3個").
+    std::string SpokenCaption() const;
+    // Whether a change of the caption is told to the user wherever the focus is, and how: "3個", "合計 4点".
+    bool Announced() const { return announced_; }
+    std::string Announcement() const;
+
+private:
+    bool announced_;
+    std::string announcedName_;
 };
 
 class TRadioGroup : public TControl {
@@ -304,6 +320,12 @@ public:
     void SetPeer(TFormPeer* peer) { peer_ = peer; }
 
 private:
+    // Runs the handlers of one user event (through TApplication::Dispatch) and then has the peer announce, once,
+    // what they changed in the announced labels.
+    template <typename Handlers>
+    void Handle(Handlers&& handlers);
+    std::vector<std::string> AnnouncedCaptions() const;
+    std::string Announcement(const std::vector<std::string>& before) const;
     void AlignControls(const TRect& area, const std::vector<TControl*>& children);
     void Realign();
 

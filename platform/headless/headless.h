@@ -93,8 +93,17 @@ public:
     // The user resizes the window to this client area.
     void Resize(int width, int height);
 
+    // What the form had assistive technology say: how many times, and the last.
+    int Announcements = 0;
+    std::string LastAnnouncement;
+
     // TFormPeer
     void Closed() override { closed_ = true; }
+    void Announce(const std::string& text) override
+    {
+        ++Announcements;
+        LastAnnouncement = text;
+    }
 
 private:
     bool recordDrawing_;

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "platform/qt/announcer.h"
 #include "platform/qt/imagecontrol.h"
 #include "platform/qt/label.h"
 #include "platform/qt/panel.h"
@@ -175,6 +176,11 @@ QAccessibleInterface* AccessibleFace(const QString& className, QObject* object)
         return new AccessibleButton(static_cast<QPushButton*>(widget), QAccessible::Button);
     if (is(QRadioButton::staticMetaObject))
         return new AccessibleButton(static_cast<QRadioButton*>(widget), QAccessible::RadioButton);
+    // The window's announcements (announcer.h): a notification in a status bar.
+    if (is(Announcer::staticMetaObject))
+        return new QAccessibleWidget(widget, QAccessible::StatusBar);
+    if (is(AnnouncerNotice::staticMetaObject))
+        return new QAccessibleWidget(widget, QAccessible::Notification);
     // The only message box the program shows is the error report's.
     if (is(QMessageBox::staticMetaObject))
         return new AccessibleErrorBox(static_cast<QMessageBox*>(widget));

@@ -13,6 +13,7 @@
 #include <QStyle>
 
 #include "platform/qt/accessible.h"
+#include "platform/qt/announcer.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/imagecontrol.h"
 #include "platform/qt/label.h"
@@ -143,6 +144,7 @@ public:
     void ClientSizeChanged() override { resize(form_.ClientSize().Width, form_.ClientSize().Height); }
     void FocusControl(TControl& control) override;
     void Closed() override;
+    void Announce(const std::string& text) override { Announcer::Say(*this, Text(text)); }
 
 protected:
     bool event(QEvent* event) override;

@@ -34,6 +34,8 @@ void plimsa_web_focus(int id);
 void plimsa_web_client_size(int width, int height);
 void plimsa_web_show();
 void plimsa_web_closed();
+// Screen readers are to say this once, now, wherever the focus is.
+void plimsa_web_announce(const char* text);
 // The height of a line of text in a font, in CSS pixels: its ascent plus descent.
 int plimsa_web_text_height(const char* family, int height);
 

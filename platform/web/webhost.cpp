@@ -215,6 +215,8 @@ void WebHost::FocusControl(TControl& control) { plimsa_web_focus(IdOf(&control))
 
 void WebHost::Closed() { plimsa_web_closed(); }
 
+void WebHost::Announce(const std::string& text) { plimsa_web_announce(text.c_str()); }
+
 void WebHost::Click(int id)
 {
     TControl* control = ControlAt(id);

@@ -49,6 +49,7 @@ public:
     void ClientSizeChanged() override;
     void FocusControl(TControl& control) override;
     void Closed() override;
+    void Announce(const std::string& text) override;
 
 private:
     class ControlPeer;

@@ -360,8 +360,25 @@ var PlimsaWidgets = {
     win.className = 'plimsa-window';
     win.style.background = Plimsa.css(color);
     win.hidden = true;
+    // To a screen reader the window is an application, which handles its own keys: inside it a screen reader leaves
+    // its reading mode, in which single letters are its own, and passes the game's keys (B, P, X, Tab, the arrows,
+    // Space, Enter) to the page. It is named by its caption without the spacing that centres it in a title bar.
+    win.setAttribute('role', 'application');
+    win.setAttribute('aria-label', UTF8ToString(caption).trim());
+    // What the form announces (plimsa_web_announce) is said by one polite live region, out of sight.
+    var announcer = Plimsa.announcer = document.createElement('div');
+    announcer.className = 'announcer';
+    announcer.setAttribute('role', 'status');
+    announcer.setAttribute('aria-live', 'polite');
+    announcer.setAttribute('aria-atomic', 'true');
+    win.appendChild(announcer);
     document.body.appendChild(win);
     Plimsa.listen();
+  },
+
+  plimsa_web_announce__deps: ['$Plimsa'],
+  plimsa_web_announce: function (text) {
+    Plimsa.announcer.textContent = UTF8ToString(text);
   },
 
   plimsa_web_panel__deps: ['$Plimsa'],
@@ -438,11 +455,11 @@ var PlimsaWidgets = {
 
   plimsa_web_label__deps: ['$Plimsa'],
   plimsa_web_label: function (id, parent) {
-    // A label tells of the game as it changes: a polite live region, read whole, says its new caption once.
+    // A label is a status, read when the reader comes to it; the window's announcer tells of its changes, once for
+    // all the labels an event changed, so the label itself is not live.
     var label = Plimsa.make(id, parent, 'div', 'label');
     label.setAttribute('role', 'status');
-    label.setAttribute('aria-live', 'polite');
-    label.setAttribute('aria-atomic', 'true');
+    label.setAttribute('aria-live', 'off');
     label.appendChild(document.createElement('span'));
   },
 

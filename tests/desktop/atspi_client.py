@@ -163,7 +163,28 @@ class Announcements:
                         lambda: self.of(meaning, since))[0]
 
 
-def play(controls, announcements):
+class WindowAnnouncements:
+    """What the window has screen readers say, wherever the focus is: with Qt 6.8 and later an announcement event,
+    with older Qt a notification shown (its name the text)."""
+
+    def __init__(self):
+        self.said = []
+        pyatspi.Registry.registerEventListener(self.shown, "object:state-changed:showing")
+        pyatspi.Registry.registerEventListener(self.announced, "object:announcement")
+
+    def shown(self, event):
+        if event.detail1 and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
+            self.said.append(event.source.name)
+
+    def announced(self, event):
+        self.said.append(str(event.any_data))
+
+    def wait(self, what, since, count=1):
+        return wait_for("%s announced by the window (said %s)" % (what, self.said[since:]),
+                        lambda: self.said[since:] if len(self.said) >= since + count else None)
+
+
+def play(controls, announcements, window):
     board, groups, buttons = controls["board"], controls["groups"], controls["buttons"]
     begin, close = buttons[0], buttons[2]
 
@@ -173,10 +194,13 @@ def play(controls, announcements):
     do_action(may_take, "Toggle")
     wait_for("check of 取れる", lambda: "checked" in states(may_take))
     before = len(announcements.heard)
+    said = len(window.said)
     do_action(begin, "Press")
     if announcements.wait("new game's total", TOTAL, before) != 0:
         fail("a new game announced the total %s" % announcements.heard[before:])
     print("after 開始: heard %s" % announcements.heard[before:])
+    if window.wait("the new game's total", said) != ["合計 0点"]:
+        fail("after 開始 the window said %s" % window.said[said:])
 
     # A press on a cell in the middle of the board selects its group: the count and the price are heard once.
     # The first click of the double click lands on the selected group and is ignored; the second takes the
@@ -184,11 +208,20 @@ def play(controls, announcements):
     box = board.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     x, y = box.x + 10 * CELL_W + CELL_W // 2, box.y + 8 * CELL_H + CELL_H // 2
     before = len(announcements.heard)
+    said = len(window.said)
     xdotool("mousemove", "--sync", x, y, "click", "1")
     count = announcements.wait("count", COUNT, before)
     price = announcements.wait("price", PRICE, before)
+    if window.wait("the group", said) != ["%d個、%d点" % (count, price)]:
+        fail("after a press the window said %s" % window.said[said:])
+    said = len(window.said)
     xdotool("click", "--repeat", "2", "--delay", "60", "1")
     total = announcements.wait("total", TOTAL, before)
+    # The take, then the press on what fell under the pointer: one announcement, the total last.
+    taken = window.wait("the take", said)
+    if len(taken) != 1 or not taken[0].endswith("合計 %d点" % total):
+        fail("after a double click the window said %s" % taken)
+    print("the window said %s" % window.said)
     heard = announcements.heard[before:]
     print("after a press and a double click: heard %s" % heard)
     until_take = heard[:heard.index("%s %d点" % (TOTAL, total)) + 1]
@@ -208,7 +241,7 @@ def main():
     dump(app)
     controls = read_tree(app)
     announcements = Announcements()
-    close = play(controls, announcements)
+    close = play(controls, announcements, WindowAnnouncements())
     do_action(close, "Press")
     print("read, played and closed through AT-SPI")
 

@@ -1,6 +1,6 @@
-// The page as a screen reader reads it, from Chromium's accessibility tree: the roles, names and descriptions of the
-// window's parts, the labels as polite live regions that change with a press and a take, the error box as an alert
-// dialog described by its message, and a focus ring a keyboard user can see.
+// The page as a screen reader reads it, from Chromium's accessibility tree: the window an application, the roles,
+// names and descriptions of its parts, one polite live region that says what a press or a take changed in the
+// labels, the error box as an alert dialog described by its message, and a focus ring a keyboard user can see.
 import {test} from 'node:test';
 import assert from 'node:assert/strict';
 
@@ -32,6 +32,7 @@ function find(tree, role, name) {
 
 // What the design gives each part, as the tree must show it.
 const Parts = [
+  {role: 'application', name: 'ゲーム\u3000プリムサ'},
   {role: 'image', name: '盤面', description: /^マークの並ぶ盤。/},
   {role: 'group', name: '操作パネル'},
   {role: 'group', name: 'サイズ'},
@@ -39,9 +40,10 @@ const Parts = [
   {role: 'button', name: '開始\u3000B', keys: 'Alt+B'},
   {role: 'button', name: '取る P', keys: 'Alt+P'},
   {role: 'button', name: '終了 X', keys: 'Alt+X'},
-  {role: 'status', name: '選んだかたまりの個数', live: 'polite', atomic: true},
-  {role: 'status', name: '選んだかたまりを取ると入る点', live: 'polite', atomic: true},
-  {role: 'status', name: '合計点', live: 'polite', atomic: true},
+  {role: 'status', name: '選んだかたまりの個数', live: 'off'},
+  {role: 'status', name: '選んだかたまりを取ると入る点', live: 'off'},
+  {role: 'status', name: '合計点', live: 'off'},
+  {role: 'status', name: '', live: 'polite', atomic: true},
 ];
 
 test('every part of the window has the role, name and description a screen reader expects', {skip}, async () => {
@@ -58,34 +60,32 @@ test('every part of the window has the role, name and description a screen reade
   await page.close();
 });
 
-// The live regions' text: what a screen reader says when it changes.
-function statusTexts(page) {
-  return page.$$eval('[role="status"]', (labels) => labels.map((label) => label.textContent.trim()));
+// The live region's text, what a screen reader says when it changes, and how often it changed.
+function announced(page) {
+  return page.evaluate(() => ({text: document.querySelector('.announcer').textContent, changes: window.mutations}));
 }
 
-test('a press changes the count and the price, a take the total; nothing changes while nothing happens', {skip},
+test('a press announces the count and the price, a take the total, once each; nothing else is announced', {skip},
      async () => {
   const page = await session.open();
   await page.evaluate(() => {
     window.mutations = 0;
-    new MutationObserver((records) => { window.mutations += records.length; })
-      .observe(document.querySelector('.panel'), {subtree: true, childList: true, characterData: true});
+    new MutationObserver(() => { window.mutations += 1; })
+      .observe(document.querySelector('.announcer'), {subtree: true, childList: true, characterData: true});
   });
   const board = await readBoard(page);
   const {x, y, group} = findGroup(board.marks, 2);
   const point = await cellPoint(page, x, y);
   await page.mouse.click(point.x, point.y);
-  const pressed = await statusTexts(page);
-  assert.equal(pressed[0], `${group.length}個`);
-  assert.match(pressed[1], /^-?\d+点$/);
-  // The same press again writes the same captions: no change for a live region to tell.
-  const before = await page.evaluate(() => window.mutations);
+  const price = (group.length - 1) ** 2;
+  assert.deepEqual(await announced(page), {text: `${group.length}個、${price}点`, changes: 1});
+  // The same press again changes no label: nothing to announce.
   await page.mouse.click(point.x, point.y);
-  assert.equal(await page.evaluate(() => window.mutations), before);
+  assert.equal((await announced(page)).changes, 1);
   await page.keyboard.press('KeyP');
-  const taken = await statusTexts(page);
-  assert.match(taken[2], /^-?\d+点$/);
-  assert.notEqual(taken[2], pressed[2]);
+  assert.deepEqual(await announced(page), {text: `合計 ${price}点`, changes: 2});
+  const labels = await page.$$eval('.label', (all) => all.map((label) => label.textContent.trim()));
+  assert.deepEqual(labels, [`${group.length}個`, `${price}点`, `${price}点`]);
   assert.deepEqual(page.problems, []);
   await page.close();
 });
