@@ -6,6 +6,7 @@
 // picture drawn again at the new resolution (Redraw), not scaled.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string_view>
@@ -25,7 +26,13 @@ public:
     void TextOut(int x, int y, std::string_view text) final
     {
         Use();
-        log_.Text(x, y, text, Font(), BrushColor());
+        const TFontSpec& font = Font();
+        // The log lists each face once, and is asked for its number only when a font has been set since.
+        if (const std::uint64_t set = FontsSet(); set != loggedFontsSet_) {
+            loggedFace_ = log_.Face(font);
+            loggedFontsSet_ = set;
+        }
+        log_.Text(x, y, text, loggedFace_, font.Color, BrushColor());
         WriteText(x, y, text);
     }
 
@@ -115,6 +122,8 @@ private:
     mutable TSize size_;
     mutable std::optional<Picture> bitmap_;
     DrawingLog log_;
+    std::uint64_t loggedFontsSet_ = ~std::uint64_t{0};  // FontsSet() when the face was last looked up; none yet
+    std::uint32_t loggedFace_ = 0;
 };
 
 }  // namespace plat

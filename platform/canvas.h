@@ -1,6 +1,7 @@
 // The canvas interface that the game board draws through, free of any toolkit.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -33,9 +34,15 @@ public:
 
     // A back end looks the face up in an override, or when it first writes with the font. Only the colour changes
     // per text, and the canvases read it as they write.
-    virtual void SetFont(const TFontSpec& font) { font_ = font; }
+    virtual void SetFont(const TFontSpec& font)
+    {
+        font_ = font;
+        ++fontsSet_;
+    }
     void SetFontColor(TColor color) { font_.Color = color; }
     const TFontSpec& Font() const { return font_; }
+    // How many times a font has been set: the face, size and pitch can change only when this number does.
+    std::uint64_t FontsSet() const { return fontsSet_; }
 
     // Writes UTF-8 text with its box's top-left corner at (x, y), opaquely: the box, as wide as the text and as
     // high as the font's character cell, is first filled with the brush colour.
@@ -52,6 +59,7 @@ public:
 private:
     TColor brush_ = clWhite;
     TFontSpec font_;
+    std::uint64_t fontsSet_ = 0;
 };
 
 }  // namespace plat

@@ -112,9 +112,10 @@ std::string CheckedGame::CheckLabels() const
     return message;
 }
 
-// Runs one event; the message names it and its number in the stream.
-template <typename Event>
-std::string CheckedGame::Run(const std::string& name, Event event)
+// Runs one event; the message names it and its number in the stream. The name is made only for that message: most
+// events break nothing, and a long stream has millions of them.
+template <typename Name, typename Event>
+std::string CheckedGame::Run(Name name, Event event)
 {
     ++events_;
     broken_.clear();
@@ -124,13 +125,15 @@ std::string CheckedGame::Run(const std::string& name, Event event)
         Note("no run-time error: the window reported \"" + host_.Errors[errors].Message + "\"");
     if (broken_.empty())
         return {};
-    return "event " + std::to_string(events_) + " (" + name + "): " + broken_;
+    return "event " + std::to_string(events_) + " (" + name() + "): " + broken_;
 }
 
 std::string CheckedGame::NewGame(int sizeIndex, int markIndex, int ikkoIndex)
 {
-    const std::string name = "new game with settings " + std::to_string(sizeIndex) + "," +
-                             std::to_string(markIndex) + "," + std::to_string(ikkoIndex);
+    const auto name = [&] {
+        return "new game with settings " + std::to_string(sizeIndex) + "," + std::to_string(markIndex) + "," +
+               std::to_string(ikkoIndex);
+    };
     return Run(name, [&] {
         host_.ChooseItem(*form_.RadioGroupSize, sizeIndex);
         host_.ChooseItem(*form_.RadioGroupMark, markIndex);
@@ -141,17 +144,17 @@ std::string CheckedGame::NewGame(int sizeIndex, int markIndex, int ikkoIndex)
 
 std::string CheckedGame::Press(int px, int py)
 {
-    return Run("press at pixel " + PixelName(px, py), [&] { host_.Press(px, py); });
+    return Run([&] { return "press at pixel " + PixelName(px, py); }, [&] { host_.Press(px, py); });
 }
 
 std::string CheckedGame::Take()
 {
-    return Run("take", [&] { host_.Click(*form_.ButtonPick); });
+    return Run([] { return std::string("take"); }, [&] { host_.Click(*form_.ButtonPick); });
 }
 
 std::string CheckedGame::DoubleClick(int px, int py)
 {
-    return Run("double-click at pixel " + PixelName(px, py), [&] { host_.DoubleClick(px, py); });
+    return Run([&] { return "double-click at pixel " + PixelName(px, py); }, [&] { host_.DoubleClick(px, py); });
 }
 
 }  // namespace plimsa_test

@@ -47,8 +47,9 @@ public:
 
 private:
     void HookHandlers();
-    template <typename Event>
-    std::string Run(const std::string& name, Event event);
+    // name() gives the event's name.
+    template <typename Name, typename Event>
+    std::string Run(Name name, Event event);
     // Keeps the first broken invariant of the event.
     void Note(std::string message);
     std::string CheckLabels() const;

@@ -3,7 +3,6 @@
 
 #include <cstdlib>
 #include <sstream>
-#include <vector>
 
 namespace plimsa_test {
 
@@ -29,6 +28,14 @@ std::size_t Index(int x, int y) { return static_cast<std::size_t>(x * GridRows +
 Snapshot Snapshot::Of(const game::GameBoard& g)
 {
     Snapshot s;
+    s.Read(g);
+    return s;
+}
+
+void Snapshot::Read(const game::GameBoard& g)
+{
+    Snapshot& s = *this;
+    s.perMark = {};
     for (int x = 0; x < GridColumns; ++x)
         for (int y = 0; y < GridRows; ++y) {
             const int v = g.Board(x, y);
@@ -48,11 +55,11 @@ Snapshot Snapshot::Of(const game::GameBoard& g)
     s.selRow = sel.SelRow;
     s.selMark = sel.SelMark;
     s.selCount = sel.SelCount;
+    s.selCells.fill({});
     for (int i = 1; i <= s.selCount; ++i)
         s.selCells[static_cast<std::size_t>(i)] = {sel.SelCells[i].Column, sel.SelCells[i].Row};
     s.groupScore = g.GroupScore;
     s.totalScore = g.TotalScore;
-    return s;
 }
 
 // Where the cells may be: inside the active rectangle, in columns resting on the bottom row and on the first column.
@@ -64,9 +71,11 @@ std::string InvariantChecker::CheckShape(const Snapshot& s)
         return Say("active rectangle inside the grid: columns ", s.colFirst, "..", s.colLast, ", rows ", s.rowFirst,
                    "..", s.rowLast, " touch the grid's outer ring or are reversed");
 
+    // Every cell, in the order the snapshot holds them: column by column.
+    std::size_t at = 0;
     for (int x = 0; x < GridColumns; ++x)
         for (int y = 0; y < GridRows; ++y) {
-            const int v = s.Cell(x, y);
+            const int v = s.cells[at++];
             const bool inside = x >= s.colFirst && x <= s.colLast && y >= s.rowFirst && y <= s.rowLast;
             if (!inside && v != 0)
                 return Say("empty outside the active rectangle: cell ", CellName(x, y), " holds ", v);
@@ -129,12 +138,14 @@ std::string InvariantChecker::CheckSelection(const Snapshot& s)
     // Connected: every entry can be reached from the first one through cells of the group.
     constexpr int steps[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
     std::array<bool, GridColumns * GridRows> reached{};
-    std::vector<std::pair<int, int>> todo{s.selCells[1]};
+    // Each cell of the group is put on the stack once at most.
+    std::array<std::pair<int, int>, game::MaxSelection> todo;
+    std::size_t pending = 0;
+    todo[pending++] = s.selCells[1];
     reached[Index(s.selCells[1].first, s.selCells[1].second)] = true;
     int reachedCount = 1;
-    while (!todo.empty()) {
-        const auto [x, y] = todo.back();
-        todo.pop_back();
+    while (pending > 0) {
+        const auto [x, y] = todo[--pending];
         for (const auto& step : steps) {
             const int nx = x + step[0];
             const int ny = y + step[1];
@@ -142,7 +153,7 @@ std::string InvariantChecker::CheckSelection(const Snapshot& s)
             if (inGroup[n] && !reached[n]) {
                 reached[n] = true;
                 ++reachedCount;
-                todo.emplace_back(nx, ny);
+                todo[pending++] = {nx, ny};
             }
             if (s.Cell(nx, ny) == s.selMark)
                 return Say("selection: cell ", CellName(nx, ny), " bears mark ", s.selMark, " and touches the group at ",
@@ -167,12 +178,12 @@ std::string InvariantChecker::CheckScores(const Snapshot& s) const
 // A refused event leaves the whole state as it was.
 std::string InvariantChecker::CheckUnchanged(const Snapshot& now, const char* event) const
 {
-    if (now == last_)
+    if (now == Last())
         return {};
     for (int x = 0; x < GridColumns; ++x)
         for (int y = 0; y < GridRows; ++y)
-            if (now.Cell(x, y) != last_.Cell(x, y))
-                return Say(event, " changes nothing: cell ", CellName(x, y), " went from ", last_.Cell(x, y), " to ",
+            if (now.Cell(x, y) != Last().Cell(x, y))
+                return Say(event, " changes nothing: cell ", CellName(x, y), " went from ", Last().Cell(x, y), " to ",
                            now.Cell(x, y));
     return Say(event, " changes nothing: the settings, the selection or a score changed");
 }
@@ -180,20 +191,20 @@ std::string InvariantChecker::CheckUnchanged(const Snapshot& now, const char* ev
 // A press that selected a group anchors it at the pressed cell and moves no cell.
 std::string InvariantChecker::CheckPressed(const Snapshot& now, game::CellPoint c) const
 {
-    const int pressed = last_.Cell(c.Column, c.Row);
+    const int pressed = Last().Cell(c.Column, c.Row);
     if (now.selColumn != c.Column || now.selRow != c.Row || now.selMark != pressed)
         return Say("press rule: after a press on ", CellName(c.Column, c.Row), " holding ", pressed, " the anchor is ",
                    CellName(now.selColumn, now.selRow), " with SelMark ", now.selMark);
-    if (now.perMark != last_.perMark)
+    if (now.perMark != Last().perMark)
         return "cells appear or vanish only by a take: a press changed the number of cells of a mark";
     for (int x = 0; x < GridColumns; ++x)
         for (int y = 0; y < GridRows; ++y)
-            if (std::abs(now.Cell(x, y)) != std::abs(last_.Cell(x, y)))
-                return Say("a press moves no cell: cell ", CellName(x, y), " went from ", last_.Cell(x, y), " to ",
+            if (std::abs(now.Cell(x, y)) != std::abs(Last().Cell(x, y)))
+                return Say("a press moves no cell: cell ", CellName(x, y), " went from ", Last().Cell(x, y), " to ",
                            now.Cell(x, y));
-    if (now.colFirst != last_.colFirst || now.colLast != last_.colLast || now.rowFirst != last_.rowFirst ||
-        now.rowLast != last_.rowLast || now.markCount != last_.markCount ||
-        now.singleTakeAllowed != last_.singleTakeAllowed)
+    if (now.colFirst != Last().colFirst || now.colLast != Last().colLast || now.rowFirst != Last().rowFirst ||
+        now.rowLast != Last().rowLast || now.markCount != Last().markCount ||
+        now.singleTakeAllowed != Last().singleTakeAllowed)
         return "only a deal changes the settings: a press changed them";
     return {};
 }
@@ -205,25 +216,26 @@ std::string InvariantChecker::CheckTaken(const Snapshot& now) const
     if (now.selCount != 0)
         return Say("take: ", now.selCount, " cells are still selected after the take");
     for (int mark = 1; mark <= 6; ++mark) {
-        const int taken = mark == last_.selMark ? last_.selCount : 0;
+        const int taken = mark == Last().selMark ? Last().selCount : 0;
         const std::size_t m = static_cast<std::size_t>(mark);
-        if (now.perMark[m] != last_.perMark[m] - taken)
-            return Say("cells appear or vanish only by a take: mark ", mark, " had ", last_.perMark[m], " cells, ",
+        if (now.perMark[m] != Last().perMark[m] - taken)
+            return Say("cells appear or vanish only by a take: mark ", mark, " had ", Last().perMark[m], " cells, ",
                        taken, " were taken, and ", now.perMark[m], " are left");
     }
 
     std::array<int, GridColumns * GridRows> settled{};
-    int to = last_.colFirst;
-    for (int x = last_.colFirst; x <= last_.colLast; ++x) {
-        std::vector<int> kept;
-        for (int y = last_.rowFirst; y <= last_.rowLast; ++y)
-            if (last_.Cell(x, y) > 0)
-                kept.push_back(last_.Cell(x, y));
-        if (kept.empty())
+    int to = Last().colFirst;
+    for (int x = Last().colFirst; x <= Last().colLast; ++x) {
+        std::array<int, GridRows> kept;
+        std::size_t keptCount = 0;
+        for (int y = Last().rowFirst; y <= Last().rowLast; ++y)
+            if (Last().Cell(x, y) > 0)
+                kept[keptCount++] = Last().Cell(x, y);
+        if (keptCount == 0)
             continue;
-        int y = last_.rowLast - static_cast<int>(kept.size()) + 1;
-        for (int v : kept)
-            settled[Index(to, y++)] = v;
+        int y = Last().rowLast - static_cast<int>(keptCount) + 1;
+        for (std::size_t i = 0; i < keptCount; ++i)
+            settled[Index(to, y++)] = kept[i];
         ++to;
     }
     for (int x = 0; x < GridColumns; ++x)
@@ -234,9 +246,16 @@ std::string InvariantChecker::CheckTaken(const Snapshot& now) const
     return {};
 }
 
+Snapshot& InvariantChecker::ReadNow(const game::GameBoard& g)
+{
+    Snapshot& now = snapshots_[1 - last_];
+    now.Read(g);
+    return now;
+}
+
 std::string InvariantChecker::Finish(const Snapshot& now, std::string message)
 {
-    last_ = now;
+    last_ = static_cast<std::size_t>(&now - snapshots_.data());
     return message;
 }
 
@@ -253,7 +272,7 @@ std::string InvariantChecker::CheckState(const Snapshot& s) const
 
 std::string InvariantChecker::AfterDeal(const game::GameBoard& g)
 {
-    const Snapshot now = Snapshot::Of(g);
+    const Snapshot& now = ReadNow(g);
     if (!dealt_)
         lastPrice_ = now.groupScore;  // whatever the board held before its first deal
     dealt_ = true;
@@ -273,13 +292,13 @@ std::string InvariantChecker::AfterDeal(const game::GameBoard& g)
 
 std::string InvariantChecker::AfterPress(const game::GameBoard& g, game::CellPoint c, bool selected)
 {
-    const Snapshot now = Snapshot::Of(g);
+    const Snapshot& now = ReadNow(g);
     if (!dealt_)
         return Finish(now, "a press before the first deal");
     if (!game::IsInGrid(c))
         return Finish(now, Say("a press on ", CellName(c.Column, c.Row), ", outside the grid, reached the game"));
 
-    const int pressed = last_.Cell(c.Column, c.Row);
+    const int pressed = Last().Cell(c.Column, c.Row);
     std::string message;
     if (selected != (pressed > 0))
         message = Say("press rule: a press on ", CellName(c.Column, c.Row), ", which held ", pressed,
@@ -299,7 +318,7 @@ std::string InvariantChecker::AfterPress(const game::GameBoard& g, game::CellPoi
 
 std::string InvariantChecker::AfterIgnoredPress(const game::GameBoard& g)
 {
-    const Snapshot now = Snapshot::Of(g);
+    const Snapshot& now = ReadNow(g);
     if (!dealt_)
         return Finish(now, "a press before the first deal");
     return Finish(now, CheckUnchanged(now, "a press outside the grid"));
@@ -307,20 +326,20 @@ std::string InvariantChecker::AfterIgnoredPress(const game::GameBoard& g)
 
 std::string InvariantChecker::AfterTake(const game::GameBoard& g, bool took)
 {
-    const Snapshot now = Snapshot::Of(g);
+    const Snapshot& now = ReadNow(g);
     if (!dealt_)
         return Finish(now, "a take before the first deal");
 
-    const bool allowed = last_.selCount >= 2 || (last_.selCount == 1 && last_.singleTakeAllowed);
+    const bool allowed = Last().selCount >= 2 || (Last().selCount == 1 && Last().singleTakeAllowed);
     std::string message;
     if (took != allowed) {
-        message = Say("take rule: with ", last_.selCount, " cells selected and lone cells ",
-                      last_.singleTakeAllowed ? "allowed" : "not allowed", ", the take was ",
+        message = Say("take rule: with ", Last().selCount, " cells selected and lone cells ",
+                      Last().singleTakeAllowed ? "allowed" : "not allowed", ", the take was ",
                       took ? "made" : "refused");
     } else if (!took) {
         message = CheckUnchanged(now, "a refused take");
     } else {
-        takenSum_ += game::GroupPrice(last_.selCount);
+        takenSum_ += game::GroupPrice(Last().selCount);
         message = CheckTaken(now);
     }
     if (message.empty())

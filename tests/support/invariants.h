@@ -13,6 +13,8 @@ namespace plimsa_test {
 // Everything a game board holds, copied out as plain integers.
 struct Snapshot {
     static Snapshot Of(const game::GameBoard& g);
+    // Overwrites this snapshot with the board's state: the same as Of, without a new snapshot.
+    void Read(const game::GameBoard& g);
 
     std::array<int, game::GridColumns * game::GridRows> cells{};  // column by column, like the board
     std::array<int, 7> perMark{};                                 // cells of each mark 1..6, selected or not
@@ -50,10 +52,17 @@ private:
     std::string CheckUnchanged(const Snapshot& now, const char* event) const;
     std::string CheckPressed(const Snapshot& now, game::CellPoint c) const;
     std::string CheckTaken(const Snapshot& now) const;
+    // The spare snapshot, read from the board: the state after this event.
+    Snapshot& ReadNow(const game::GameBoard& g);
+    const Snapshot& Last() const { return snapshots_[last_]; }
+    // The event's checks are done: its state becomes the one the next event is compared with.
     std::string Finish(const Snapshot& now, std::string message);
 
     bool dealt_ = false;
-    Snapshot last_;
+    // The state after the event before, and a spare for the state after this one; they swap roles after every
+    // event instead of a copy, as each event reads the whole board.
+    std::array<Snapshot, 2> snapshots_{};
+    std::size_t last_ = 0;
     std::int64_t takenSum_ = 0;      // prices of the groups taken since the last deal
     std::int32_t lastPrice_ = 0;     // price of the last group selected, whatever happened to it since
 };
