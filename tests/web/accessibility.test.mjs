@@ -52,8 +52,10 @@ test('every part of the window has the role, name and description a screen reade
   for (const part of Parts) {
     const node = find(tree, part.role, part.name);
     if (part.description) assert.match(node.description, part.description, part.name);
+    // A region that is not live has no live property in Chromium's tree.
+    const shown = {...node, live: node.live ?? 'off'};
     for (const key of ['live', 'atomic', 'keys'])
-      if (part[key] !== undefined) assert.equal(node[key], part[key], `${part.name}: ${key}`);
+      if (part[key] !== undefined) assert.equal(shown[key], part[key], `${part.name}: ${key}`);
   }
   assert.equal(tree.filter((node) => node.role === 'radio').length, 3 + 3 + 2);
   assert.deepEqual(page.problems, []);
