@@ -164,7 +164,10 @@ def main():
     speech.set_mark()
     click(may_take_lone)
     wait_for("check of %s" % MAY_TAKE_LONE, lambda: checked(may_take_lone))
-    speech.wait("the item checked", re.compile(MAY_TAKE_LONE))
+    # Orca says the item the click focused, most times: once it has, it has done with the click, and a key comes at
+    # a quiet moment. (A key that Qt's bridge hands the registry while Orca asks Qt something waits for a D-Bus
+    # timeout.) Where it says nothing, the keys come all the same.
+    speech.wait("the item checked", re.compile(MAY_TAKE_LONE), LOST)
     if browser:
         focus_mode(speech)
     speech.set_mark()
