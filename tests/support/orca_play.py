@@ -1,0 +1,202 @@
+"""Plays the game under Orca with real input and checks what Orca says: a click on the board must be followed by
+"N個、M点" (the group's count and price), the key P by "合計 M点" (the total after the group is taken). The game's
+window is found on the accessibility bus, in the program whose application name is given (plimsa, or Firefox for
+the page); the clicks and keys go through the X server (xdotool), as a user's do. Orca's speech is read from the
+file that orca_silent.py writes, one utterance a line. Every wait polls until a deadline and fails with what was
+seen by then.
+
+Usage: orca_play.py [--browser] APPLICATION-NAME WINDOW-TITLE SPEECH-FILE
+  --browser: the game is a page, and Orca is brought to its focus mode before the keys.
+  WINDOW-TITLE: a window the test gives the focus, or "" where the program takes it itself (Firefox does; and a
+  focus given again while a page loads turns Orca's focus mode off, so that the keys would be its own).
+"""
+import re
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+DEADLINE = 120  # seconds for any one thing to happen; generous, for a loaded machine
+LOST, ATTEMPTS = 20, 3  # an announcement not said within LOST seconds of a press was dropped; presses at most
+BOARD, MAY_TAKE_LONE = "盤面", "取れる"
+GROUP = re.compile(r"(\d+)個、(-?\d+)点")
+TOTAL = re.compile(r"合計\s*(-?\d+)点")
+
+
+def fail(message):
+    print("FAIL: " + message)
+    sys.exit(1)
+
+
+def wait_for(what, predicate):
+    end = time.monotonic() + DEADLINE
+    while time.monotonic() < end:
+        found = predicate()
+        if found:
+            return found
+        time.sleep(0.1)
+    fail("no %s within %d s" % (what, DEADLINE))
+
+
+def xdotool(*arguments):
+    subprocess.run(["xdotool", *map(str, arguments)], check=True)
+
+
+class Speech:
+    """Orca's utterances so far, and a mark from which to look for new ones."""
+
+    def __init__(self, path):
+        self.path = path
+        self.mark = 0
+
+    def lines(self):
+        with open(self.path, encoding="utf-8") as f:
+            return f.read().splitlines()
+
+    def since_mark(self):
+        return self.lines()[self.mark:]
+
+    def set_mark(self):
+        self.mark = len(self.lines())
+
+    def wait(self, what, pattern, deadline=DEADLINE):
+        """The first new utterance that matches pattern, as a match; None after a deadline shorter than DEADLINE."""
+        def found():
+            return next((m for m in map(pattern.search, self.since_mark()) if m), None)
+        end = time.monotonic() + deadline
+        while time.monotonic() < end:
+            match = found()
+            if match:
+                print("Orca said %r" % match.string)
+                return match
+            time.sleep(0.1)
+        if deadline < DEADLINE:
+            return None
+        fail("Orca did not say %s within %d s; it said %s" % (what, DEADLINE, self.since_mark()))
+
+
+def find(node, predicate, depth=0):
+    """The first node under node, depth first, for which predicate holds. Nodes that go away while the tree is
+    read are skipped."""
+    try:
+        if predicate(node):
+            return node
+        children = [node.getChildAtIndex(i) for i in range(node.childCount)] if depth < 40 else []
+    except Exception:
+        return None
+    for child in children:
+        if child is not None:
+            found = find(child, predicate, depth + 1)
+            if found:
+                return found
+    return None
+
+
+def application(name):
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        app = desktop.getChildAtIndex(i)
+        try:
+            if app is not None and app.name == name:
+                return app
+        except Exception:
+            pass
+    return None
+
+
+def control(app_name, name, role=None):
+    def look():
+        app = application(app_name)
+        return app and find(app, lambda n: n.name == name and (role is None or n.getRole() == role) and
+                            extents(n).width > 0)
+    return wait_for("control %s in %s" % (name, app_name), look)
+
+
+def extents(node):
+    return node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+
+
+def click(node, dx=None, dy=None):
+    box = extents(node)
+    x = box.x + (box.width // 2 if dx is None else dx)
+    y = box.y + (box.height // 2 if dy is None else dy)
+    xdotool("mousemove", "--sync", x, y, "click", "1")
+
+
+def checked(node):
+    return node.getState().contains(pyatspi.STATE_CHECKED)
+
+
+def focus_mode(speech):
+    """Has Orca pass the keys to the page. Orca should take that course by itself inside the page's window (an
+    application), but whether it does depends on the order in which focus events come as the page starts; the
+    key that switches between its modes (Orca+A, Orca's key being Insert) says which mode it went to."""
+    for _ in range(2):
+        speech.set_mark()
+        xdotool("key", "Insert+a")
+        mode = speech.wait("its mode after Orca+A", re.compile(r"(Browse|Focus) mode")).group(1)
+        if mode == "Focus":
+            return
+    fail("Orca+A did not bring Orca to focus mode")
+
+
+def price(count):
+    return -20 if count == 1 else (count - 1) ** 2
+
+
+def main():
+    browser = sys.argv[1] == "--browser"
+    app_name, title, speech = sys.argv[1 + browser], sys.argv[2 + browser], Speech(sys.argv[3 + browser])
+    if title:
+        # No window manager gives the window the focus: the test does, as a user's click on it would.
+        window = wait_for("window %s" % title, lambda: subprocess.run(
+            ["xdotool", "search", "--onlyvisible", "--name", title], capture_output=True, text=True).stdout.split())
+        xdotool("windowfocus", "--sync", window[0])
+    # Orca has seen the game's window once it speaks its title: from then on it follows the game's events.
+    wait_for("title of the game spoken by Orca (it said %s)" % speech.lines(),
+             lambda: any("プリムサ" in line for line in speech.lines()))
+    may_take_lone = control(app_name, MAY_TAKE_LONE, pyatspi.ROLE_RADIO_BUTTON)
+    board = control(app_name, BOARD)
+
+    # Lone cells may be taken from the next game on: any cell pressed then makes a group that P takes. The item is
+    # clicked, then B begins the next game.
+    speech.set_mark()
+    click(may_take_lone)
+    wait_for("check of %s" % MAY_TAKE_LONE, lambda: checked(may_take_lone))
+    # Orca says the item the click focused, most times: once it has, it has done with the click, and a key comes at
+    # a quiet moment. (A key that Qt's bridge hands the registry while Orca asks Qt something waits for a D-Bus
+    # timeout.) Where it says nothing, the keys come all the same.
+    speech.wait("the item checked", re.compile(MAY_TAKE_LONE), LOST)
+    if browser:
+        focus_mode(speech)
+    speech.set_mark()
+    xdotool("key", "b")
+    speech.wait("the new game's total", TOTAL)
+
+    # A press on a cell in the middle of the board: Orca says the group's count and price. Orca stops what it is
+    # saying at a mouse press, and in a browser drops the page's announcements not yet said: where it learns of the
+    # press only after the page has announced the group, the announcement is lost. Then the group is pressed again
+    # in a new game (B), whose count and price are news again.
+    for attempt in range(1, ATTEMPTS + 1):
+        speech.set_mark()
+        click(board)
+        group = speech.wait("the count and price of a group", GROUP, LOST if attempt < ATTEMPTS else DEADLINE)
+        if group:
+            break
+        print("Orca said no group after the press: a new game, and the press again")
+        xdotool("key", "b")
+    count, points = int(group.group(1)), int(group.group(2))
+    if count < 1 or points != price(count):
+        fail("%d cells are worth %d points, not %d" % (count, price(count), points))
+
+    # P takes the group, wherever the focus is: Orca says the new total, the group's price, the first in the game.
+    speech.set_mark()
+    xdotool("key", "p")
+    total = int(speech.wait("the total after the take", TOTAL).group(1))
+    if total != points:
+        fail("the total after taking a group of %d points is %d" % (points, total))
+    print("pressed a group of %d (%d points) and took it: Orca said both" % (count, points))
+
+
+main()
