@@ -1,3 +1,5 @@
+// The window's announcements to assistive technology: the announcement event where Qt has one, else the hidden
+// notification (announcer.h).
 #include "platform/qt/announcer.h"
 
 #include <QAccessible>
