@@ -21,7 +21,6 @@ start_orca() {
     # with it.
     export XDG_RUNTIME_DIR="$work/runtime"
     mkdir -m 700 "$XDG_RUNTIME_DIR"
-    export GNOME_ACCESSIBILITY=1
     /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/launcher.log" 2>&1 &
     started $!
     speech="$work/speech.txt" orca_debug="$work/orca.debug"

@@ -1,14 +1,11 @@
 """Plays the game under Orca with real input and checks what Orca says: a click on the board must be followed by
 "N個、M点" (the group's count and price), the key P by "合計 M点" (the total after the group is taken). The game's
-window is found on the accessibility bus, in the program whose application name is given (plimsa, or Firefox for
-the page); the clicks and keys go through the X server (xdotool), as a user's do. Orca's speech is read from the
-file that orca_silent.py writes, one utterance a line. Every wait polls until a deadline and fails with what was
-seen by then.
+window is found on the accessibility bus, in the program whose application name is given; the clicks and keys go
+through the X server (xdotool), as a user's do. Orca's speech is read from the file that orca_silent.py writes, one
+utterance a line. Every wait polls until a deadline and fails with what was seen by then.
 
-Usage: orca_play.py [--browser] APPLICATION-NAME WINDOW-TITLE SPEECH-FILE
-  --browser: the game is a page, and Orca is brought to its focus mode before the keys.
-  WINDOW-TITLE: a window the test gives the focus, or "" where the program takes it itself (Firefox does; and a
-  focus given again while a page loads turns Orca's focus mode off, so that the keys would be its own).
+Usage: orca_play.py APPLICATION-NAME WINDOW-TITLE SPEECH-FILE
+  WINDOW-TITLE: the game's window, which the test gives the focus.
 """
 import re
 import subprocess
@@ -18,7 +15,10 @@ import time
 import pyatspi
 
 DEADLINE = 120  # seconds for any one thing to happen; generous, for a loaded machine
-LOST, ATTEMPTS = 20, 3  # an announcement not said within LOST seconds of a press was dropped; presses at most
+LOST = 20  # an announcement not said within LOST seconds of a press was not made, or dropped
+# Where the board is pressed, as fractions of its width and height: the middle first, then places far apart, all
+# within the dealt rectangle (of the board's 22 × 17 cells, columns 4 to 17 and rows 3 to 13).
+PLACES = [(0.5, 0.5), (0.25, 0.3), (0.75, 0.7), (0.3, 0.75), (0.7, 0.25), (0.5, 0.3)]
 BOARD, MAY_TAKE_LONE = "盤面", "取れる"
 GROUP = re.compile(r"(\d+)個、(-?\d+)点")
 TOTAL = re.compile(r"合計\s*(-?\d+)点")
@@ -117,28 +117,14 @@ def extents(node):
     return node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
 
 
-def click(node, dx=None, dy=None):
+def click(node, place=(0.5, 0.5)):
     box = extents(node)
-    x = box.x + (box.width // 2 if dx is None else dx)
-    y = box.y + (box.height // 2 if dy is None else dy)
-    xdotool("mousemove", "--sync", x, y, "click", "1")
+    xdotool("mousemove", "--sync", box.x + int(box.width * place[0]), box.y + int(box.height * place[1]),
+            "click", "1")
 
 
 def checked(node):
     return node.getState().contains(pyatspi.STATE_CHECKED)
-
-
-def focus_mode(speech):
-    """Has Orca pass the keys to the page. Orca should take that course by itself inside the page's window (an
-    application), but whether it does depends on the order in which focus events come as the page starts; the
-    key that switches between its modes (Orca+A, Orca's key being Insert) says which mode it went to."""
-    for _ in range(2):
-        speech.set_mark()
-        xdotool("key", "Insert+a")
-        mode = speech.wait("its mode after Orca+A", re.compile(r"(Browse|Focus) mode")).group(1)
-        if mode == "Focus":
-            return
-    fail("Orca+A did not bring Orca to focus mode")
 
 
 def price(count):
@@ -146,13 +132,11 @@ def price(count):
 
 
 def main():
-    browser = sys.argv[1] == "--browser"
-    app_name, title, speech = sys.argv[1 + browser], sys.argv[2 + browser], Speech(sys.argv[3 + browser])
-    if title:
-        # No window manager gives the window the focus: the test does, as a user's click on it would.
-        window = wait_for("window %s" % title, lambda: subprocess.run(
-            ["xdotool", "search", "--onlyvisible", "--name", title], capture_output=True, text=True).stdout.split())
-        xdotool("windowfocus", "--sync", window[0])
+    app_name, title, speech = sys.argv[1], sys.argv[2], Speech(sys.argv[3])
+    # No window manager gives the window the focus: the test does, as a user's click on it would.
+    window = wait_for("window %s" % title, lambda: subprocess.run(
+        ["xdotool", "search", "--onlyvisible", "--name", title], capture_output=True, text=True).stdout.split())
+    xdotool("windowfocus", "--sync", window[0])
     # Orca has seen the game's window once it speaks its title: from then on it follows the game's events.
     wait_for("title of the game spoken by Orca (it said %s)" % speech.lines(),
              lambda: any("プリムサ" in line for line in speech.lines()))
@@ -168,24 +152,22 @@ def main():
     # a quiet moment. (A key that Qt's bridge hands the registry while Orca asks Qt something waits for a D-Bus
     # timeout.) Where it says nothing, the keys come all the same.
     speech.wait("the item checked", re.compile(MAY_TAKE_LONE), LOST)
-    if browser:
-        focus_mode(speech)
     speech.set_mark()
     xdotool("key", "b")
     speech.wait("the new game's total", TOTAL)
 
     # A press on a cell in the middle of the board: Orca says the group's count and price. Orca stops what it is
-    # saying at a mouse press, and in a browser drops the page's announcements not yet said: where it learns of the
-    # press only after the page has announced the group, the announcement is lost. Then the group is pressed again
-    # in a new game (B), whose count and price are news again.
-    for attempt in range(1, ATTEMPTS + 1):
+    # saying at a mouse press, and may drop an announcement not yet said: where it learns of the press only after
+    # the announcement, the announcement is lost. Then a cell elsewhere is pressed: another group, whose count and
+    # price are news (a group of the count and price the labels show already is rightly not announced, so the
+    # place changes each time).
+    for attempt, place in enumerate(PLACES, 1):
         speech.set_mark()
-        click(board)
-        group = speech.wait("the count and price of a group", GROUP, LOST if attempt < ATTEMPTS else DEADLINE)
+        click(board, place)
+        group = speech.wait("the count and price of a group", GROUP, LOST if attempt < len(PLACES) else DEADLINE)
         if group:
             break
-        print("Orca said no group after the press: a new game, and the press again")
-        xdotool("key", "b")
+        print("Orca said no group after the press: a press elsewhere on the board")
     count, points = int(group.group(1)), int(group.group(2))
     if count < 1 or points != price(count):
         fail("%d cells are worth %d points, not %d" % (count, price(count), points))
