@@ -222,8 +222,8 @@ TForm::~TForm() = default;
 
 // One announcement for everything an event changed, in the labels' order ("3個、4点": the count and the price of
 // the group just selected; "2個、1点、合計 4点" after a double-click that took a group and selected the next).
-// Nothing changed, nothing is said. A handler that raised may have changed some labels: they are announced all the same,
-// beside the error box.
+// Nothing changed, nothing is said. A handler that raised may have changed some labels: they are announced all the
+// same, beside the error box.
 template <typename Handlers>
 void TForm::Handle(Handlers&& handlers)
 {
