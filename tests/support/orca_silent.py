@@ -93,7 +93,7 @@ class _Finder:
             return None
 
         class Loader:
-            def create_module(self, spec):
+            def create_module(self, module_spec):
                 return _silent_factory()
 
             def exec_module(self, module):

@@ -1,14 +1,13 @@
 // The window's pixels after a fixed deal and a few fixed moves, compared exactly with reference screenshots of the
 // window as it was drawn before it was built from the toolkit-free form (reference/README.md). Run at scale
 // factors 1 and 2. The radio groups and buttons are Qt's own widgets in Qt's style, which draws them differently
-// from one Qt release to the next: they are left out of the comparison and checked by place, caption and state.
+// from one Qt release to the next: they are left out of the comparison and checked by place and state.
 #include <cmath>
 #include <functional>
 #include <vector>
 
 #include <QImage>
 #include <QPainter>
-#include <QRadioButton>
 
 #include "tests/ui/formfixture.h"
 
@@ -56,7 +55,9 @@ protected:
         return image;
     }
 
-    // The styled controls where the design puts them, captioned as it says, the right radio item checked.
+    // The styled controls where the design puts them, so that the blanked rectangles hold them whole, and each radio
+    // group with its component's item checked, which the blanked pixels no longer show. (Their captions, which no
+    // move changes, are the window test's.)
     testing::AssertionResult StyledControlsInPlace() const
     {
         for (const plat::TControl* control : StyledControls()) {
@@ -65,17 +66,9 @@ protected:
             if (shown != Designed(control) || !widget->isVisible())
                 return testing::AssertionFailure() << control->Name() << " is not where the design puts it";
         }
-        for (const plat::TRadioGroup* group : {form->RadioGroupSize, form->RadioGroupMark, form->RadioGroupIkko}) {
-            const plat::qt::RadioGroup* widget = Group(group);
-            if (widget->title().toStdString() != group->Caption() || widget->ItemIndex() != group->ItemIndex())
-                return testing::AssertionFailure() << group->Name() << " shows another caption or item";
-            for (int i = 0; i < widget->Count(); ++i)
-                if (widget->Item(i)->text().toStdString() != group->Items()[static_cast<std::size_t>(i)])
-                    return testing::AssertionFailure() << group->Name() << " item " << i << " is captioned otherwise";
-        }
-        for (const plat::TButton* button : {form->ButtonBegin, form->ButtonPick, form->ButtonClose})
-            if (Button(button)->text().toStdString() != button->Caption())
-                return testing::AssertionFailure() << button->Name() << " is captioned otherwise";
+        for (const plat::TRadioGroup* group : {form->RadioGroupSize, form->RadioGroupMark, form->RadioGroupIkko})
+            if (Group(group)->ItemIndex() != group->ItemIndex())
+                return testing::AssertionFailure() << group->Name() << " shows another item checked";
         return testing::AssertionSuccess();
     }
 
