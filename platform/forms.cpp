@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/accessibility.h"
+
 namespace plat {
 
 // ---- Controls ----
@@ -40,26 +42,7 @@ TLabel::TLabel(TForm& form, const TControlDesign& design, TControl* parent)
 {
 }
 
-std::string TLabel::SpokenCaption() const
-{
-    // Padding is ASCII spaces and ideographic ones (U+3000) at either end.
-    static const std::string Space = " ", Ideographic = "\u3000";
-    std::string said = Caption();
-    for (bool trimmed = true; trimmed;) {
-        trimmed = false;
-        for (const std::string& pad : {Space, Ideographic}) {
-            if (said.starts_with(pad)) {
-                said.erase(0, pad.size());
-                trimmed = true;
-            }
-            if (said.ends_with(pad)) {
-                said.erase(said.size() - pad.size());
-                trimmed = true;
-            }
-        }
-    }
-    return said;
-}
+std::string TLabel::SpokenCaption() const { return Unpadded(Caption()); }
 
 std::string TLabel::Announcement() const
 {

@@ -76,8 +76,8 @@ plat::TFormDesign MakeDesign()
 {
     // The controls in creation order, parents before their children. Bounds are relative to the parent; a control
     // with no tab order takes no focus, and one with no font of its own uses the form's. The accessible names and
-    // descriptions are for assistive technology, where a caption does not say what a control is; every change of a
-    // label is announced to its user, who cannot see the labels change.
+    // descriptions are for assistive technology, where a caption does not say what a control is (a label's name comes
+    // before what it shows); every change of a label is announced to its user, who cannot see the labels change.
     plat::TFormDesign design{
         .Caption = WindowCaption(),
         .Color = plat::clBtnFace,
@@ -103,13 +103,13 @@ plat::TFormDesign MakeDesign()
             {.Kind = TControlKind::Button, .Name = "ButtonPick", .Parent = "PanelMain", .Bounds = {8, 192, 77, 31},
              .Caption = "取る &P", .TabOrder = 2},
             {.Kind = TControlKind::Label, .Name = "LabelCount", .Parent = "PanelMain", .Bounds = {8, 226, 77, 31},
-             .Caption = "個　", .AccessibleDescription = "選んだかたまりの個数",
+             .Caption = "個　", .AccessibleName = "選んだかたまりの個数",
              .Announced = true},
             {.Kind = TControlKind::Label, .Name = "LabelTen", .Parent = "PanelMain", .Bounds = {8, 260, 77, 31},
-             .Caption = "点　", .AccessibleDescription = "選んだかたまりを取ると入る点",
+             .Caption = "点　", .AccessibleName = "選んだかたまりを取ると入る点",
              .Announced = true},
             {.Kind = TControlKind::Label, .Name = "LabelTotal", .Parent = "PanelMain", .Bounds = {8, 294, 77, 31},
-             .Caption = "点　", .AccessibleDescription = "合計点",
+             .Caption = "点　", .AccessibleName = "合計点",
              .Announced = true, .AnnouncedName = "合計"},
             {.Kind = TControlKind::Button, .Name = "ButtonClose", .Parent = "PanelMain", .Bounds = {8, 328, 77, 31},
              .Caption = "終了 &X", .TabOrder = 1},

@@ -5,7 +5,6 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QKeySequence>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -19,44 +18,55 @@ namespace plat::qt {
 
 namespace {
 
-// A caption as shown: "&" marks the accelerator letter and "&&" stands for "&".
-QString WithoutAmpersands(const QString& caption)
+// The properties that carry what a face holds beyond Qt's own name and description.
+constexpr char RoleProperty[] = "plimsaAccessibleRole";
+constexpr char ValueProperty[] = "plimsaAccessibleValue";
+constexpr char ShortcutProperty[] = "plimsaAccessibleShortcut";
+
+QAccessible::Role ToQRole(TAccessibleRole role)
 {
-    QString shown;
-    for (qsizetype i = 0; i < caption.size(); ++i) {
-        if (caption[i] == '&' && i + 1 < caption.size())
-            ++i;
-        shown += caption[i];
+    switch (role) {
+    case TAccessibleRole::Window:
+        return QAccessible::Window;
+    case TAccessibleRole::Grouping:
+    case TAccessibleRole::RadioGroup:
+        return QAccessible::Grouping;
+    case TAccessibleRole::Graphic:
+        return QAccessible::Graphic;
+    case TAccessibleRole::PushButton:
+        return QAccessible::Button;
+    case TAccessibleRole::RadioButton:
+        return QAccessible::RadioButton;
+    case TAccessibleRole::StaticText:
+        return QAccessible::StaticText;
     }
-    return shown;
+    return QAccessible::NoRole;
 }
 
-// A label is text. Its name says what it counts and then what it shows ("合計点 4点"): a screen reader must tell the
-// price from the total though both show 点, and a change of the name, which the label announces, is heard whole.
-// Its text is the caption alone, read only, with neither cursor nor selection.
-class AccessibleLabel : public QAccessibleWidget, public QAccessibleTextInterface {
+// The role of the face shown on the widget. Qt may ask for a widget's object before the host shows the face on it
+// (setting a button's text already tells assistive technology), so the role is read at each question, and until
+// then it is the one the object was made with.
+class FaceWidget : public QAccessibleWidget {
 public:
-    explicit AccessibleLabel(Label* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+    using QAccessibleWidget::QAccessibleWidget;
+
+    QAccessible::Role role() const override
+    {
+        const QVariant shown = widget()->property(RoleProperty);
+        return shown.isValid() ? ToQRole(static_cast<TAccessibleRole>(shown.toInt())) : QAccessibleWidget::role();
+    }
+};
+
+// A label is text: its name as its face has it, its text what it shows, read only, with neither cursor nor selection.
+class AccessibleLabel : public FaceWidget, public QAccessibleTextInterface {
+public:
+    explicit AccessibleLabel(Label* label) : FaceWidget(label, QAccessible::StaticText) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override
     {
         if (type == QAccessible::TextInterface)
             return static_cast<QAccessibleTextInterface*>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
-
-    QString text(QAccessible::Text t) const override
-    {
-        if (t != QAccessible::Name)
-            return QAccessibleWidget::text(t);
-        // The design names a label by its description; a name of its own comes first.
-        QString meaning = widget()->accessibleName();
-        if (meaning.isEmpty())
-            meaning = widget()->accessibleDescription();
-        const QString shown = Shown();
-        if (meaning.isEmpty() || shown.isEmpty())
-            return meaning + shown;
-        return meaning + ' ' + shown;
+        return FaceWidget::interface_cast(type);
     }
 
     QString text(int start, int end) const override
@@ -85,25 +95,21 @@ public:
     }
 
 private:
-    // The caption without the spacing that pads it against the edge.
-    QString Shown() const { return static_cast<const Label*>(widget())->Caption().trimmed(); }
+    QString Shown() const { return widget()->property(ValueProperty).toString(); }
 };
 
 // A push button or a radio item. Its action is a click, as the user's: Qt's own radio item toggles its check
-// without the click that tells the form. A button is pressed by its accelerator, the letter after "&", with Alt
-// (the form's keyboard rules take it alone too); Qt's own button takes its key binding from the button's shortcut,
-// which the buttons give up to those rules, and offers the accelerator only for setting the focus, which is not
-// what the key does.
-class AccessibleButton : public QAccessibleWidget {
+// without the click that tells the form. A button's action is bound to its face's shortcut; Qt's own button takes
+// its key binding from the button's shortcut, which the buttons give up to the form's keyboard rules, and offers the
+// accelerator only for setting the focus, which is not what the key does.
+class AccessibleButton : public FaceWidget {
 public:
-    AccessibleButton(QAbstractButton* button, QAccessible::Role role) : QAccessibleWidget(button, role) {}
+    AccessibleButton(QAbstractButton* button, QAccessible::Role role) : FaceWidget(button, role) {}
 
     QString text(QAccessible::Text t) const override
     {
-        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
-            return WithoutAmpersands(Button().text());
         if (t == QAccessible::Accelerator)
-            return QKeySequence::mnemonic(Button().text()).toString(QKeySequence::PortableText);
+            return widget()->property(ShortcutProperty).toString();
         return QAccessibleWidget::text(t);
     }
 
@@ -163,18 +169,17 @@ QAccessibleInterface* AccessibleFace(const QString& className, QObject* object)
     auto* widget = qobject_cast<QWidget*>(object);
     if (!widget)
         return nullptr;
-    // The form's window; its class lives with the host that makes it.
-    if (className == QLatin1String("plat::qt::FormWindow"))
-        return new QAccessibleWidget(widget, QAccessible::Window);
-    if (is(ImageControl::staticMetaObject))
-        return new QAccessibleWidget(widget, QAccessible::Graphic);
-    if (is(Panel::staticMetaObject))
-        return new QAccessibleWidget(widget, QAccessible::Grouping);
+    // The form's window and its controls, which show the faces the form gives them; the window's class lives with
+    // the host. Buttons elsewhere (the error box's) keep Qt's own objects.
+    const bool formWindow = className == QLatin1String("plat::qt::FormWindow");
+    if (formWindow || is(ImageControl::staticMetaObject) || is(Panel::staticMetaObject))
+        return new FaceWidget(widget, formWindow ? QAccessible::Window : QAccessible::Grouping);
     if (is(Label::staticMetaObject))
         return new AccessibleLabel(static_cast<Label*>(widget));
-    if (is(QPushButton::staticMetaObject))
+    const bool inForm = widget->window()->inherits("plat::qt::FormWindow");
+    if (inForm && is(QPushButton::staticMetaObject))
         return new AccessibleButton(static_cast<QPushButton*>(widget), QAccessible::Button);
-    if (is(QRadioButton::staticMetaObject))
+    if (inForm && is(QRadioButton::staticMetaObject))
         return new AccessibleButton(static_cast<QRadioButton*>(widget), QAccessible::RadioButton);
     // The window's announcements (announcer.h): a notification in a status bar.
     if (is(Announcer::staticMetaObject))
@@ -188,6 +193,16 @@ QAccessibleInterface* AccessibleFace(const QString& className, QObject* object)
 }
 
 }  // namespace
+
+void ShowFace(QWidget& widget, const TAccessibleFace& face)
+{
+    widget.setProperty(RoleProperty, static_cast<int>(face.Role));
+    widget.setProperty(ValueProperty, QString::fromStdString(face.Value));
+    widget.setProperty(ShortcutProperty, QString::fromStdString(face.Shortcut));
+    widget.setAccessibleDescription(QString::fromStdString(face.Description));
+    // Last: Qt tells assistive technology of the new name, which is to find the rest in place.
+    widget.setAccessibleName(QString::fromStdString(face.Name));
+}
 
 void InstallAccessibleFaces()
 {

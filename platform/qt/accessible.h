@@ -1,9 +1,16 @@
-// What assistive technology sees of the form's widgets: the roles a screen reader expects of the window, the board,
-// the panel, the buttons and radio items, the labels and the error box. Radio groups keep Qt's own face, a grouping
-// named by its caption.
+// What assistive technology sees of the form's widgets: the faces the form gives the window and its controls
+// (platform/accessibility.h) as Qt's accessible objects, and the error box as an alert. Radio groups keep Qt's own
+// object, a grouping, named as their faces say.
 #pragma once
 
+#include <QWidget>
+
+#include "platform/accessibility.h"
+
 namespace plat::qt {
+
+// Shows a face on a widget: as it is made, and again whenever what the face holds changes (a label's caption).
+void ShowFace(QWidget& widget, const TAccessibleFace& face);
 
 // Installs, once for the whole program, the factory that gives the form's widgets their faces; later calls do
 // nothing.

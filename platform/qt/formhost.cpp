@@ -107,6 +107,8 @@ public:
         case TControlKind::Image:
             break;  // the design gives them no caption to show
         }
+        // What assistive technology reads may hold the caption (a label's name).
+        ShowFace(widget_, AccessibleFace(control_));
     }
 
     // Only a label shows a colour of its own; every other control shows the form's.
@@ -214,7 +216,7 @@ FormWindow::~FormWindow()
 void FormWindow::SetFormProperties()
 {
     setWindowTitle(Text(form_.Caption()));
-    setAccessibleName(Text(form_.Caption()).trimmed());
+    ShowFace(*this, AccessibleFace(form_));
     QPalette colours = palette();
     colours.setColor(QPalette::Window, ToQColor(form_.Color()));
     setPalette(colours);
@@ -273,14 +275,15 @@ void FormWindow::SetFonts()
             widgets_.at(control.get())->setFont(MakeFont(control->Font(), characters));
 }
 
-// Buttons and radio groups are named by their captions without the "&", labels by their descriptions and what they
-// show (accessible.cpp); the design names the rest.
+// What assistive technology reads of a control, and of each item of a radio group.
 void FormWindow::Describe(QWidget& widget, const TControl& control)
 {
-    if (!control.AccessibleName().empty())
-        widget.setAccessibleName(Text(control.AccessibleName()));
-    if (!control.AccessibleDescription().empty())
-        widget.setAccessibleDescription(Text(control.AccessibleDescription()));
+    ShowFace(widget, AccessibleFace(control));
+    if (control.Kind() != TControlKind::RadioGroup)
+        return;
+    const auto& group = static_cast<const TRadioGroup&>(control);
+    for (int i = 0; i < static_cast<int>(group.Items().size()); ++i)
+        ShowFace(*static_cast<RadioGroup&>(widget).Item(i), AccessibleItemFace(group, i));
 }
 
 // The user's actions on a control go to its component. A radio item the user checks is checked in the widget

@@ -1,7 +1,6 @@
-// The label control's painting, and the notice to assistive technology when its caption changes.
+// The label control's painting.
 #include "platform/qt/label.h"
 
-#include <QAccessible>
 #include <QPainter>
 
 #include "platform/qt/qtcolor.h"
@@ -20,8 +19,6 @@ void Label::SetCaption(const QString& caption)
         return;
     caption_ = caption;
     update();
-    QAccessibleEvent changed(this, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&changed);
 }
 
 void Label::SetColor(TColor color)

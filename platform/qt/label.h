@@ -8,8 +8,6 @@
 
 namespace plat::qt {
 
-// Every change of the caption is announced to assistive technology as a change of the label's name, which holds
-// the caption (accessible.cpp).
 class Label : public QWidget {
     Q_OBJECT
 

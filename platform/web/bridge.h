@@ -21,8 +21,9 @@ void plimsa_web_image(int id, int parent);
 void plimsa_web_button(int id, int parent);
 void plimsa_web_radio_group(int id, int parent, const char* caption, const char* items, int columns, int checked);
 void plimsa_web_label(int id, int parent);
-// What a screen reader says of a control beside its role and caption: a name and a description, either may be empty.
-void plimsa_web_accessible(int id, const char* name, const char* description);
+// What a screen reader is told of a control (id -1: the window): its ARIA role, name, description and the keys that
+// press it; an empty text is none.
+void plimsa_web_accessible(int id, const char* role, const char* name, const char* description, const char* keys);
 void plimsa_web_font(int id, const char* family, int height);
 void plimsa_web_bounds(int id, int left, int top, int width, int height);
 // A caption in three parts: the accelerator letter, underlined, stands between the other two. captionTop places a

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/accessibility.h"
 #include "platform/application.h"
 #include "platform/utf8.h"
 #include "platform/web/bridge.h"
@@ -30,6 +31,37 @@ SplitCaption SplitAtAccelerator(const TButton& button)
     if (button.Accelerator() == 0 || mark == std::string::npos)
         return {shown, {}, {}};
     return {shown.substr(0, mark), shown.substr(mark, 1), shown.substr(mark + 1)};
+}
+
+// The ARIA role for a face's role.
+const char* AriaRole(TAccessibleRole role)
+{
+    switch (role) {
+    case TAccessibleRole::Window:
+        // An application handles its own keys: inside it a screen reader leaves its reading mode, in which single
+        // letters are its own, and passes the game's keys (B, P, X, Tab, the arrows, Space, Enter) to the page.
+        return "application";
+    case TAccessibleRole::Grouping:
+        return "group";
+    case TAccessibleRole::Graphic:
+        return "img";
+    case TAccessibleRole::PushButton:
+        return "button";
+    case TAccessibleRole::RadioGroup:
+        return "radiogroup";
+    case TAccessibleRole::RadioButton:
+        return "radio";
+    case TAccessibleRole::StaticText:
+        // A text that tells the game's state, and the nearest role that takes a name.
+        return "status";
+    }
+    return "";
+}
+
+void ShowFace(int id, const TAccessibleFace& face)
+{
+    plimsa_web_accessible(id, AriaRole(face.Role), face.Name.c_str(), face.Description.c_str(),
+                          face.Shortcut.c_str());
 }
 
 }  // namespace
@@ -63,6 +95,8 @@ public:
         default:
             break;
         }
+        // What a screen reader is told may hold the caption (a label's name).
+        ShowFace(id_, AccessibleFace(control_));
     }
 
     void ColorChanged() override { plimsa_web_color(id_, ClassicColor(control_.Color())); }
@@ -145,6 +179,7 @@ void WebHost::Realize(TForm& form)
     form_ = &form;
     form.SetPeer(this);
     plimsa_web_form(form.Caption().c_str(), ClassicColor(form.Color()));
+    ShowFace(-1, AccessibleFace(form));
     const auto& all = form.AllControls();
     for (std::size_t i = 0; i < all.size(); ++i)
         MakeWidget(*all[i], static_cast<int>(i));
@@ -182,7 +217,6 @@ void WebHost::MakeWidget(TControl& control, int id)
     }
     if (control.Kind() != TControlKind::Panel && control.Kind() != TControlKind::Image)
         plimsa_web_font(id, CssFamily(control.Font()).c_str(), control.Font().Height);
-    plimsa_web_accessible(id, control.AccessibleName().c_str(), control.AccessibleDescription().c_str());
 
     auto peer = std::make_unique<ControlPeer>(control, id);
     control.SetPeer(peer.get());

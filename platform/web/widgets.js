@@ -360,11 +360,6 @@ var PlimsaWidgets = {
     win.className = 'plimsa-window';
     win.style.background = Plimsa.css(color);
     win.hidden = true;
-    // To a screen reader the window is an application, which handles its own keys: inside it a screen reader leaves
-    // its reading mode, in which single letters are its own, and passes the game's keys (B, P, X, Tab, the arrows,
-    // Space, Enter) to the page. It is named by its caption without the spacing that centres it in a title bar.
-    win.setAttribute('role', 'application');
-    win.setAttribute('aria-label', UTF8ToString(caption).trim());
     // What the form announces (plimsa_web_announce) is said by one polite live region, out of sight.
     var announcer = Plimsa.announcer = document.createElement('div');
     announcer.className = 'announcer';
@@ -383,14 +378,12 @@ var PlimsaWidgets = {
 
   plimsa_web_panel__deps: ['$Plimsa'],
   plimsa_web_panel: function (id, parent) {
-    Plimsa.make(id, parent, 'div', 'panel').setAttribute('role', 'group');
+    Plimsa.make(id, parent, 'div', 'panel');
   },
 
   plimsa_web_image__deps: ['$Plimsa'],
   plimsa_web_image: function (id, parent) {
-    // To a screen reader the board is one picture, named and described by the design.
     var image = Plimsa.make(id, parent, 'div', 'image');
-    image.setAttribute('role', 'img');
     // A mouse press comes as a mousedown, which carries the system's click count. A mouse event places the pointer
     // at whole CSS pixels, which at a fractional ratio span parts of two device pixels; the pointer event of the same
     // press, just before it, may place it within the device pixel, and its place is taken where the browser gives one
@@ -455,32 +448,36 @@ var PlimsaWidgets = {
 
   plimsa_web_label__deps: ['$Plimsa'],
   plimsa_web_label: function (id, parent) {
-    // A label is a status, read when the reader comes to it; the window's announcer tells of its changes, once for
-    // all the labels an event changed, so the label itself is not live.
+    // The window's announcer tells of a label's changes, once for all the labels an event changed, so the label
+    // itself is not live, whatever its role.
     var label = Plimsa.make(id, parent, 'div', 'label');
-    label.setAttribute('role', 'status');
     label.setAttribute('aria-live', 'off');
     label.appendChild(document.createElement('span'));
   },
 
-  // The name goes to aria-label, the description to a hidden element the control is described by. A label the
-  // design gives no name is named by its description, so that the three labels, whose captions end alike (点), are
-  // told apart.
+  // The face the form gives a control, or the window (-1), in ARIA: the role, the name as aria-label, the description
+  // in a hidden element the control is described by, the keys as aria-keyshortcuts. Shown again when it changes (a
+  // label's name holds its caption).
   plimsa_web_accessible__deps: ['$Plimsa'],
-  plimsa_web_accessible: function (id, name, description) {
-    var element = Plimsa.elements[id];
-    name = UTF8ToString(name);
-    description = UTF8ToString(description);
-    if (!name && element.getAttribute('role') === 'status') name = description;
-    else if (description) {
-      var text = document.createElement('span');
-      text.id = 'plimsa-description-' + id;
-      text.hidden = true;
-      text.textContent = description;
-      element.appendChild(text);
-      element.setAttribute('aria-describedby', text.id);
+  plimsa_web_accessible: function (id, role, name, description, keys) {
+    var element = id >= 0 ? Plimsa.elements[id] : Plimsa.window;
+    var texts = {'role': UTF8ToString(role), 'aria-label': UTF8ToString(name), 'aria-keyshortcuts': UTF8ToString(keys)};
+    for (var attribute in texts) {
+      if (texts[attribute]) element.setAttribute(attribute, texts[attribute]);
+      else element.removeAttribute(attribute);
     }
-    if (name) element.setAttribute('aria-label', name);
+    var describedBy = 'plimsa-description-' + id, text = document.getElementById(describedBy);
+    description = UTF8ToString(description);
+    if (description && !text) {
+      // Beside the controls, not in them: a caption replaces what a button holds.
+      text = document.createElement('span');
+      text.id = describedBy;
+      text.hidden = true;
+      Plimsa.window.appendChild(text);
+    }
+    if (text) text.textContent = description;
+    if (description) element.setAttribute('aria-describedby', describedBy);
+    else element.removeAttribute('aria-describedby');
   },
 
   plimsa_web_font__deps: ['$Plimsa'],
@@ -508,8 +505,6 @@ var PlimsaWidgets = {
       var letter = document.createElement('u');
       letter.textContent = UTF8ToString(accelerator);
       element.replaceChildren(UTF8ToString(before), letter, UTF8ToString(after));
-      if (letter.textContent) element.setAttribute('aria-keyshortcuts', 'Alt+' + letter.textContent.toUpperCase());
-      else element.removeAttribute('aria-keyshortcuts');
     } else {
       // The same caption written again is no news: the live region hears only a change.
       var text = element.firstChild, caption = UTF8ToString(before);

@@ -1,13 +1,13 @@
 // The accessible objects of our own windows: the system's object for a window (its place, state, children and
-// navigation) with the role, name, description and value that the design gives the control in front of it.
+// navigation) with the role, name, description, value and shortcut of the control's face in front of it.
 #include "platform/win32/accessibility.h"
 
 #include <ole2.h>
 #include <oleacc.h>
 
 #include <atomic>
+#include <optional>
 #include <string>
-#include <utility>
 
 namespace plat::win32 {
 
@@ -23,64 +23,38 @@ constexpr LONG LiveSettingPolite = 1;
 // Windows 8 and later; older Windows passes it to no one.
 constexpr DWORD LiveRegionChangedEvent = 0x8019;
 
-// A label's caption without the spacing that pads it on the screen.
-std::wstring ShownText(HWND window)
-{
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-    const auto padding = [](wchar_t c) { return c == L' ' || c == L'\u3000'; };
-    while (!text.empty() && padding(text.back()))
-        text.pop_back();
-    std::size_t first = 0;
-    while (first < text.size() && padding(text[first]))
-        ++first;
-    return text.substr(first);
-}
-
 BSTR MakeBstr(const std::wstring& text) { return SysAllocStringLen(text.data(), static_cast<UINT>(text.size())); }
 
 bool IsSelf(const VARIANT& child) { return child.vt == VT_I4 && child.lVal == CHILDID_SELF; }
 
-// What the design says of a control, as its accessible object tells it.
-struct Face {
-    LONG Role = ROLE_SYSTEM_CLIENT;
-    std::wstring Name;         // empty: the window's text
-    std::wstring Description;  // empty: none
-    // A label: named by what it counts and its caption, which is also its value. A screen reader speaks a live
-    // region's name when it changes; the caption alone would not tell the price from the total (both end in 点).
-    bool Label = false;
-};
-
-Face FaceOf(const TControl& control)
+LONG ToMsaaRole(TAccessibleRole role)
 {
-    Face face;
-    switch (control.Kind()) {
-    case TControlKind::Panel:
-        face.Role = ROLE_SYSTEM_GROUPING;
-        break;
-    case TControlKind::Image:
-        face.Role = ROLE_SYSTEM_GRAPHIC;
-        break;
-    case TControlKind::Label:
-        face.Role = ROLE_SYSTEM_STATICTEXT;
-        face.Label = true;
-        break;
-    default:
-        break;
+    switch (role) {
+    case TAccessibleRole::Window:
+        return ROLE_SYSTEM_CLIENT;
+    case TAccessibleRole::Grouping:
+    case TAccessibleRole::RadioGroup:
+        return ROLE_SYSTEM_GROUPING;
+    case TAccessibleRole::Graphic:
+        return ROLE_SYSTEM_GRAPHIC;
+    case TAccessibleRole::PushButton:
+        return ROLE_SYSTEM_PUSHBUTTON;
+    case TAccessibleRole::RadioButton:
+        return ROLE_SYSTEM_RADIOBUTTON;
+    case TAccessibleRole::StaticText:
+        return ROLE_SYSTEM_STATICTEXT;
     }
-    // A control the design gives a description but no name is named by the description.
-    face.Name = Wide(control.AccessibleName().empty() ? control.AccessibleDescription() : control.AccessibleName());
-    if (!control.AccessibleName().empty())
-        face.Description = Wide(control.AccessibleDescription());
-    return face;
+    return ROLE_SYSTEM_CLIENT;
 }
 
-// The system's object for a window with the face in front of it. Everything it does not override goes to the
-// system's object. No exception leaves a method: the caller may be another process.
+// The system's object for a window with the control's face in front of it, read anew at each question: a label's
+// name and value change with its caption, and a screen reader may keep the object. Everything it does not override
+// goes to the system's object, as does every question once the window has gone. No exception leaves a method: the
+// caller may be another process.
 class ControlAccessible final : public IAccessible, public IOleWindow {
 public:
-    ControlAccessible(HWND window, IAccessible* standard, Face face)
-        : window_(window), standard_(standard), face_(std::move(face))
+    ControlAccessible(HWND window, IAccessible* standard, FaceOfWindow faceOf)
+        : window_(window), standard_(standard), faceOf_(faceOf)
     {
         standard_->AddRef();
     }
@@ -142,34 +116,31 @@ public:
     // IAccessible: what the face says of the window itself.
     HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override
     {
-        if (!IsSelf(child) || (face_.Name.empty() && !face_.Label))
-            return standard_->get_accName(child, name);
-        return Text(name, [this] {
-            if (!face_.Label)
-                return face_.Name;
-            return face_.Name.empty() ? ShownText(window_) : face_.Name + L"、" + ShownText(window_);
-        });
+        return FaceText(child, name, &TAccessibleFace::Name, [&] { return standard_->get_accName(child, name); });
     }
     HRESULT STDMETHODCALLTYPE get_accValue(VARIANT child, BSTR* value) override
     {
-        if (!IsSelf(child) || !face_.Label)
-            return standard_->get_accValue(child, value);
-        return Text(value, [this] { return ShownText(window_); });
+        return FaceText(child, value, &TAccessibleFace::Value, [&] { return standard_->get_accValue(child, value); });
     }
     HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* description) override
     {
-        if (!IsSelf(child) || face_.Description.empty())
-            return standard_->get_accDescription(child, description);
-        return Text(description, [this] { return face_.Description; });
+        return FaceText(child, description, &TAccessibleFace::Description,
+                        [&] { return standard_->get_accDescription(child, description); });
+    }
+    HRESULT STDMETHODCALLTYPE get_accKeyboardShortcut(VARIANT child, BSTR* shortcut) override
+    {
+        return FaceText(child, shortcut, &TAccessibleFace::Shortcut,
+                        [&] { return standard_->get_accKeyboardShortcut(child, shortcut); });
     }
     HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override
     {
-        if (!IsSelf(child))
+        const std::optional<TAccessibleFace> face = IsSelf(child) ? Face() : std::nullopt;
+        if (!face)
             return standard_->get_accRole(child, role);
         if (!role)
             return E_POINTER;
         role->vt = VT_I4;
-        role->lVal = face_.Role;
+        role->lVal = ToMsaaRole(face->Role);
         return S_OK;
     }
 
@@ -191,10 +162,6 @@ public:
     HRESULT STDMETHODCALLTYPE get_accHelpTopic(BSTR* file, VARIANT child, long* topic) override
     {
         return standard_->get_accHelpTopic(file, child, topic);
-    }
-    HRESULT STDMETHODCALLTYPE get_accKeyboardShortcut(VARIANT child, BSTR* shortcut) override
-    {
-        return standard_->get_accKeyboardShortcut(child, shortcut);
     }
     HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT* child) override { return standard_->get_accFocus(child); }
     HRESULT STDMETHODCALLTYPE get_accSelection(VARIANT* children) override
@@ -231,15 +198,32 @@ public:
 private:
     ~ControlAccessible() { standard_->Release(); }
 
-    // A text made by make, as the caller's string; the caller learns of a failure from the result.
-    template <typename Make>
-    static HRESULT Text(BSTR* out, Make make) noexcept
+    // The control's face while its window lives; none after, or where it cannot be copied.
+    std::optional<TAccessibleFace> Face() const noexcept
     {
+        if (!IsWindow(window_))
+            return std::nullopt;
+        try {
+            return faceOf_(window_);
+        } catch (...) {
+            return std::nullopt;  // the face's texts could not be copied
+        }
+    }
+
+    // One text of the window's face as the caller's string, where the face has it; otherwise the system's answer.
+    // A label's value is its face's even when empty (a label that shows nothing).
+    template <typename System>
+    HRESULT FaceText(const VARIANT& child, BSTR* out, std::string TAccessibleFace::*text, System system) noexcept
+    {
+        const std::optional<TAccessibleFace> face = IsSelf(child) ? Face() : std::nullopt;
+        const bool labelValue = face && text == &TAccessibleFace::Value && face->Role == TAccessibleRole::StaticText;
+        if (!face || ((*face).*text).empty() && !labelValue)
+            return system();
         if (!out)
             return E_POINTER;
         *out = nullptr;
         try {
-            *out = MakeBstr(make());
+            *out = MakeBstr(Wide((*face).*text));
         } catch (...) {
             return E_OUTOFMEMORY;  // std::wstring's allocation: nothing else there throws
         }
@@ -248,7 +232,7 @@ private:
 
     HWND window_;
     IAccessible* standard_;
-    Face face_;
+    FaceOfWindow faceOf_;
     std::atomic<ULONG> references_{1};
 };
 
@@ -266,7 +250,7 @@ ComApartment::~ComApartment()
         CoUninitialize();
 }
 
-LRESULT AccessibleObject(HWND window, const TControl& control, WPARAM wParam, LPARAM lParam) noexcept
+LRESULT AccessibleObject(HWND window, FaceOfWindow faceOf, WPARAM wParam, LPARAM lParam) noexcept
 {
     const auto fallBack = [&] { return DefWindowProcW(window, WM_GETOBJECT, wParam, lParam); };
     if (static_cast<LONG>(static_cast<DWORD>(lParam)) != OBJID_CLIENT)
@@ -277,9 +261,9 @@ LRESULT AccessibleObject(HWND window, const TControl& control, WPARAM wParam, LP
         return fallBack();
     ControlAccessible* object = nullptr;
     try {
-        object = new ControlAccessible(window, standard, FaceOf(control));
+        object = new ControlAccessible(window, standard, faceOf);
     } catch (...) {
-        // The design's texts could not be copied: the window is described as the system describes it.
+        // No memory for the object: the window is described as the system describes it.
     }
     standard->Release();
     if (!object)
@@ -291,7 +275,7 @@ LRESULT AccessibleObject(HWND window, const TControl& control, WPARAM wParam, LP
 
 void MarkLiveRegion(HWND window, const TControl& control) noexcept
 {
-    if (control.Kind() != TControlKind::Label)
+    if (control.Kind() != TControlKind::Label || !static_cast<const TLabel&>(control).Announced())
         return;
     // The annotation stays with the window; the service that records it is not needed afterwards.
     IAccPropServices* services = nullptr;
@@ -308,7 +292,7 @@ void MarkLiveRegion(HWND window, const TControl& control) noexcept
 
 void CaptionAnnounced(HWND window, const TControl& control) noexcept
 {
-    if (control.Kind() != TControlKind::Label)
+    if (control.Kind() != TControlKind::Label || !static_cast<const TLabel&>(control).Announced())
         return;
     NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, window, OBJID_CLIENT, CHILDID_SELF);
     NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, window, OBJID_CLIENT, CHILDID_SELF);

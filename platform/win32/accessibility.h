@@ -4,7 +4,9 @@
 // "&" letter as its Alt shortcut.
 #pragma once
 
-#include "platform/forms.h"
+#include <optional>
+
+#include "platform/accessibility.h"
 #include "platform/win32/winapi.h"
 
 namespace plat::win32 {
@@ -22,12 +24,16 @@ private:
     bool initialized_ = false;
 };
 
-// The answer to WM_GETOBJECT for control's window: for its client area, the system's object for the window with
-// the control's role, name, description and value; otherwise, or where that object cannot be made, what
-// DefWindowProc answers.
-LRESULT AccessibleObject(HWND window, const TControl& control, WPARAM wParam, LPARAM lParam) noexcept;
+// The face of the control whose window this is, as it is now; none where the window shows no control any more.
+using FaceOfWindow = std::optional<TAccessibleFace> (*)(HWND window);
 
-// A label tells of the game as it changes: a polite live region, where the system has one.
+// The answer to WM_GETOBJECT for a control's window: for its client area, the system's object for the window with
+// the control's face, as faceOf reads it at each question; otherwise, or where that object cannot be made, what
+// DefWindowProc answers.
+LRESULT AccessibleObject(HWND window, FaceOfWindow faceOf, WPARAM wParam, LPARAM lParam) noexcept;
+
+// A label whose changes are announced tells of the game as it changes: a polite live region, where the system has
+// one.
 void MarkLiveRegion(HWND window, const TControl& control) noexcept;
 
 // Says that control's caption has changed: for a label, its name and value and the live region's content.

@@ -90,6 +90,14 @@ LRESULT CALLBACK ControlWindow::Proc(HWND window, UINT message, WPARAM wParam, L
     return self->Handle(message, wParam, lParam);
 }
 
+std::optional<TAccessibleFace> ControlWindow::FaceOf(HWND window)
+{
+    const auto* self = reinterpret_cast<const ControlWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (!self || !self->host_.form_)
+        return std::nullopt;
+    return AccessibleFace(self->control_);
+}
+
 LRESULT ControlWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
@@ -108,7 +116,7 @@ LRESULT ControlWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SETFONT:
         return 0;
     case WM_GETOBJECT:
-        return AccessibleObject(window_, control_, wParam, lParam);
+        return AccessibleObject(window_, &FaceOf, wParam, lParam);
     case WM_COMMAND:
         Command(reinterpret_cast<HWND>(lParam), HIWORD(wParam));
         return 0;

@@ -2,8 +2,10 @@
 // messages it receives handed to the form as the form's events.
 #pragma once
 
+#include <optional>
 #include <vector>
 
+#include "platform/accessibility.h"
 #include "platform/forms.h"
 #include "platform/win32/winapi.h"
 
@@ -38,6 +40,8 @@ public:
     void ItemIndexChanged() override;
 
 private:
+    // The face of the control shown by one of our own classes' windows, while the form lives.
+    static std::optional<TAccessibleFace> FaceOf(HWND window);
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT MouseDown(UINT message, WPARAM wParam, LPARAM lParam);
     void Command(HWND from, WORD code);

@@ -101,9 +101,9 @@ TEST_F(AccessibilityTest, EveryControlHasItsRoleNameAndDescription)
         {Button(form->ButtonBegin), QAccessible::Button, "開始　B", ""},
         {Button(form->ButtonPick), QAccessible::Button, "取る P", ""},
         {Button(form->ButtonClose), QAccessible::Button, "終了 X", ""},
-        {Label(form->LabelCount), QAccessible::StaticText, "選んだかたまりの個数 個", "選んだかたまりの個数"},
-        {Label(form->LabelTen), QAccessible::StaticText, "選んだかたまりを取ると入る点 点", "選んだかたまりを取ると入る点"},
-        {Label(form->LabelTotal), QAccessible::StaticText, "合計点 点", "合計点"},
+        {Label(form->LabelCount), QAccessible::StaticText, "選んだかたまりの個数 個", ""},
+        {Label(form->LabelTen), QAccessible::StaticText, "選んだかたまりを取ると入る点 点", ""},
+        {Label(form->LabelTotal), QAccessible::StaticText, "合計点 点", ""},
     };
     for (const Row& row : table) {
         SCOPED_TRACE(row.control->objectName().toStdString());

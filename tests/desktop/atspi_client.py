@@ -129,7 +129,7 @@ def read_tree(app):
         if key_binding(button, "Press") != key:
             fail("%s: the press action's key is %r, not %r" % (name, key_binding(button, "Press"), key))
     for label, (meaning, shown) in zip(labels, [(COUNT, "個"), (PRICE, "点"), (TOTAL, "点")]):
-        expected.append((label, pyatspi.ROLE_LABEL, meaning + " " + shown, meaning))
+        expected.append((label, pyatspi.ROLE_LABEL, meaning + " " + shown, ""))
         if text_of(label) != shown:
             fail("%s: text %r, expected %r" % (meaning, text_of(label), shown))
     for node, role, name, description in expected:

@@ -35,14 +35,15 @@ const Parts = [
   {role: 'application', name: 'ゲーム\u3000プリムサ'},
   {role: 'image', name: '盤面', description: /^マークの並ぶ盤。/},
   {role: 'group', name: '操作パネル'},
-  {role: 'group', name: 'サイズ'},
-  {role: 'group', name: 'マーク数'},
+  {role: 'radiogroup', name: 'サイズ'},
+  {role: 'radiogroup', name: 'マーク数'},
+  {role: 'radiogroup', name: '１つだけ'},
   {role: 'button', name: '開始\u3000B', keys: 'Alt+B'},
   {role: 'button', name: '取る P', keys: 'Alt+P'},
   {role: 'button', name: '終了 X', keys: 'Alt+X'},
-  {role: 'status', name: '選んだかたまりの個数', live: 'off'},
-  {role: 'status', name: '選んだかたまりを取ると入る点', live: 'off'},
-  {role: 'status', name: '合計点', live: 'off'},
+  {role: 'status', name: '選んだかたまりの個数 個', live: 'off'},
+  {role: 'status', name: '選んだかたまりを取ると入る点 点', live: 'off'},
+  {role: 'status', name: '合計点 点', live: 'off'},
   {role: 'status', name: '', live: 'polite', atomic: true},
 ];
 
@@ -88,6 +89,10 @@ test('a press announces the count and the price, a take the total, once each; no
   assert.deepEqual(await announced(page), {text: `合計 ${price}点`, changes: 2});
   const labels = await page.$$eval('.label', (all) => all.map((label) => label.textContent.trim()));
   assert.deepEqual(labels, [`${group.length}個`, `${price}点`, `${price}点`]);
+  // Each label's name follows what it shows.
+  const tree = await readTree(page);
+  for (const name of [`選んだかたまりの個数 ${group.length}個`, `選んだかたまりを取ると入る点 ${price}点`, `合計点 ${price}点`])
+    find(tree, 'status', name);
   assert.deepEqual(page.problems, []);
   await page.close();
 });

@@ -107,11 +107,11 @@ TEST_F(Win32Accessibility, ControlsHaveTheirRolesNamesAndDescriptions)
         {"pick", Window(Form().ButtonPick), ROLE_SYSTEM_PUSHBUTTON, true, L"取る P", L"", L"", L"Alt+P"},
         {"close", Window(Form().ButtonClose), ROLE_SYSTEM_PUSHBUTTON, true, L"終了 X", L"", L"", L"Alt+X"},
         // The labels' captions end alike: their names say what each counts.
-        {"count", Window(Form().LabelCount), ROLE_SYSTEM_STATICTEXT, false, L"選んだかたまりの個数、個", L"", L"個",
+        {"count", Window(Form().LabelCount), ROLE_SYSTEM_STATICTEXT, false, L"選んだかたまりの個数 個", L"", L"個",
          L""},
-        {"price", Window(Form().LabelTen), ROLE_SYSTEM_STATICTEXT, false, L"選んだかたまりを取ると入る点、点", L"",
+        {"price", Window(Form().LabelTen), ROLE_SYSTEM_STATICTEXT, false, L"選んだかたまりを取ると入る点 点", L"",
          L"点", L""},
-        {"total", Window(Form().LabelTotal), ROLE_SYSTEM_STATICTEXT, false, L"合計点、点", L"", L"点", L""},
+        {"total", Window(Form().LabelTotal), ROLE_SYSTEM_STATICTEXT, false, L"合計点 点", L"", L"点", L""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.What);
@@ -193,7 +193,7 @@ protected:
         for (std::size_t i = 0; i < found.size(); ++i) {
             EXPECT_EQ(found[i].Event, expected[i]);
             EXPECT_EQ(found[i].Value, caption);
-            EXPECT_EQ(found[i].Name, Wide(label->AccessibleDescription()) + L"、" + caption);
+            EXPECT_EQ(found[i].Name, Wide(label->AccessibleName()) + L" " + caption);
         }
     }
 
