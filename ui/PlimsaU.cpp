@@ -135,10 +135,10 @@ T* TFormPlimsa::Control(const char* name) const
     return static_cast<T*>(FindControl(name));
 }
 
-// The program-wide form variable is set before anything else: the base class builds the controls and has the host
-// make their widgets, and from then on the game's drawing reaches the board image through the form variable, so it
-// must name this form before the first widget exists. It is the first thing the form's construction does, ahead of
-// the base class, so it is done while the base's argument is worked out.
+// The program-wide form variable names the main form from the first step of its construction, before the base
+// class builds the controls and their widgets: the order in which the program creates its main form. The game board
+// does not reach the board through it (it draws on the canvas it is given); the variable is for code outside the
+// form that needs the one main form. Being the first step, it is done while the base's argument is worked out.
 const plat::TFormDesign& TFormPlimsa::Register(TFormPlimsa* form)
 {
     FormPlimsa = form;
