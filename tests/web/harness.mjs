@@ -10,7 +10,7 @@ import path from 'node:path';
 
 import {launchWebKit} from './webdriver.mjs';
 
-const types = {
+export const types = {
   '.html': 'text/html; charset=utf-8',
   '.js': 'text/javascript; charset=utf-8',
   '.mjs': 'text/javascript; charset=utf-8',
