@@ -141,9 +141,21 @@ var PlimsaWidgets = {
     // proportions. It is never shown larger than designed.
     clientSize: null,
     fitScale: function () {
-      var size = Plimsa.clientSize, view = document.documentElement;
+      var size = Plimsa.clientSize, view = Plimsa.viewport();
       if (!size || !size.width || !size.height) return 1;
-      return Math.min(1, view.clientWidth / size.width, view.clientHeight / size.height);
+      return Math.min(1, view.width / size.width, view.height / size.height);
+    },
+
+    // The viewport's size in CSS pixels, kept until the page's size or ratio changes: the browser reads it from the
+    // page's layout, and each read while the program builds its window (the start asks several times) would lay
+    // out there and then all it has built so far.
+    viewportSize: null,
+    viewport: function () {
+      if (!Plimsa.viewportSize) {
+        var view = document.documentElement;
+        Plimsa.viewportSize = {width: view.clientWidth, height: view.clientHeight};
+      }
+      return Plimsa.viewportSize;
     },
 
     // The device pixels of the screen per logical pixel of the board: the device pixel ratio, times the scale the
@@ -164,10 +176,10 @@ var PlimsaWidgets = {
       win.style.left = win.style.top = win.style.transform = '';
       win.classList.toggle('fitted', fit < 1);
       if (fit < 1) {
-        var view = document.documentElement, size = Plimsa.clientSize;
+        var view = Plimsa.viewport(), size = Plimsa.clientSize;
         var onDevice = function (at) { return Math.round(at * ratio) / ratio + 'px'; };
-        win.style.left = onDevice((view.clientWidth - size.width * fit) / 2);
-        win.style.top = onDevice((view.clientHeight - size.height * fit) / 2);
+        win.style.left = onDevice((view.width - size.width * fit) / 2);
+        win.style.top = onDevice((view.height - size.height * fit) / 2);
         win.style.transform = 'scale(' + fit + ')';
         return;
       }
@@ -191,6 +203,7 @@ var PlimsaWidgets = {
     // The page's size or ratio has changed (a zoom changes both, turning a phone the size): the board is drawn again
     // should its ratio be new, and the window placed again.
     viewChanged: function () {
+      Plimsa.viewportSize = null;
       if (Plimsa.canvas && Plimsa.boardRatio() !== Plimsa.ratio) _plimsa_web_redraw();
       Plimsa.place();
     },
