@@ -83,6 +83,14 @@ var PlimsaWidgets = {
       return height / (m.ascent + m.descent);
     },
 
+    // A control's invisible hit box (plimsa.css places it where the window is shrunk): a press on it is a press on
+    // the element it is in, a button or a radio item's label.
+    hitBox: function () {
+      var box = document.createElement('span');
+      box.className = 'hit';
+      return box;
+    },
+
     make: function (id, parent, tag, className) {
       var element = document.createElement(tag);
       element.className = className;
@@ -455,8 +463,13 @@ var PlimsaWidgets = {
       });
       label.appendChild(input);
       label.appendChild(document.createTextNode(text));
+      label.appendChild(Plimsa.hitBox());
+      label.style.setProperty('--column', index % columns);
+      label.style.setProperty('--row', Math.floor(index / columns));
       grid.appendChild(label);
     });
+    group.style.setProperty('--columns', columns);
+    group.style.setProperty('--rows', Math.ceil(grid.children.length / columns));
   },
 
   plimsa_web_label__deps: ['$Plimsa'],
@@ -507,6 +520,8 @@ var PlimsaWidgets = {
     style.top = top + 'px';
     style.width = width + 'px';
     style.height = height + 'px';
+    style.setProperty('--width', width + 'px');
+    style.setProperty('--height', height + 'px');
     Plimsa.sizes[id] = {width: width, height: height};
     Plimsa.moved();
   },
@@ -517,7 +532,7 @@ var PlimsaWidgets = {
     if (element instanceof HTMLButtonElement) {
       var letter = document.createElement('u');
       letter.textContent = UTF8ToString(accelerator);
-      element.replaceChildren(UTF8ToString(before), letter, UTF8ToString(after));
+      element.replaceChildren(UTF8ToString(before), letter, UTF8ToString(after), Plimsa.hitBox());
     } else {
       // The same caption written again is no news: the live region hears only a change.
       var text = element.firstChild, caption = UTF8ToString(before);
