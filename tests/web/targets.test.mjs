@@ -1,6 +1,6 @@
-// The window's controls under a fingertip on a phone: shrunk to fit the screen, the window draws its buttons and
-// radio items smaller than the 24 × 24 CSS pixels a target needs (WCAG 2.2, 2.5.8), and each takes presses on a
-// larger box. Every control's target, the points of the page whose press reaches it, is measured from the browser's
+// The window's controls under a fingertip: the window draws its radio items, and shrunk to fit a phone's screen its
+// buttons, smaller than the 24 × 24 CSS pixels a target needs (WCAG 2.2, 2.5.8), and each takes presses on a larger
+// box. Every control's target, the points of the page whose press reaches it, is measured from the browser's
 // own hit testing; a press on the edge of an enlarged radio item's target, outside what the item draws, checks it.
 import {test} from 'node:test';
 import assert from 'node:assert/strict';
@@ -10,14 +10,15 @@ import {pageSession} from './session.mjs';
 
 const session = pageSession('PLIMSA_PAGE');
 
-// A phone's viewport (430 × 932 CSS pixels) holds the window 537 pixels wide only shrunk, to 0.8 of its size.
-const Width = 430, Height = 932, Least = 24;
+// A phone's viewport (430 × 932 CSS pixels) holds the window 537 pixels wide only shrunk, to 0.8 of its size; a
+// viewport of the window's size shows it as designed.
+const Least = 24;
 const Phone = 'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/120.0 Mobile ' +
               'Safari/537.36';
 
-// The phone at a ratio: by mouse, on the viewport alone; by touch, as Chromium emulates the phone.
-function phone(ratio, input) {
-  const viewport = {width: Width, height: Height, deviceScaleFactor: ratio};
+// The viewport at a ratio: by mouse, the viewport alone; by touch, as Chromium emulates a phone.
+function view(width, height, ratio, input) {
+  const viewport = {width, height, deviceScaleFactor: ratio};
   return input === 'touch' ? {viewport: {...viewport, isMobile: true, hasTouch: true}, userAgent: Phone} : viewport;
 }
 
@@ -56,17 +57,19 @@ function targets(page) {
 
 // Touch is Chromium's emulation only; the mouse presses in every engine.
 const cases = [
-  {ratio: 1, input: 'mouse'},
-  {ratio: 2, input: 'mouse'},
-  {ratio: 3, input: 'mouse'},
-  {ratio: 3, input: 'touch'},
+  {width: 430, height: 932, ratio: 1, input: 'mouse'},
+  {width: 430, height: 932, ratio: 2, input: 'mouse'},
+  {width: 430, height: 932, ratio: 3, input: 'mouse'},
+  {width: 430, height: 932, ratio: 3, input: 'touch'},
+  {width: 537, height: 374, ratio: 1, input: 'mouse'},
+  {width: 537, height: 374, ratio: 2, input: 'touch'},
 ];
 
-for (const {ratio, input} of cases) {
+for (const {width, height, ratio, input} of cases) {
   const skip = ratioSkip(ratio) || input === 'touch' && engine !== 'chromium' && 'touch is emulated in Chromium only';
-  test(`on a ${Width} x ${Height} phone at ratio ${ratio}, every control's target is at least ${Least} x ${Least} ` +
+  test(`on a ${width} x ${height} viewport at ratio ${ratio}, every control's target is at least ${Least} x ${Least} ` +
        `CSS pixels, and a ${input} press on a radio item's target's edge checks the item`, {skip}, async () => {
-    const page = await session.open(phone(ratio, input));
+    const page = await session.open(view(width, height, ratio, input));
     const found = await targets(page);
     assert.equal(found.length, 3 + 3 + 2 + 3, 'three buttons and eight radio items');
     for (const target of found) {
