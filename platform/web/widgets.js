@@ -251,11 +251,9 @@ var PlimsaWidgets = {
       win.addEventListener('contextmenu', function (e) { e.preventDefault(); });
       window.addEventListener('resize', Plimsa.viewChanged);
       // A press on anything but a control keeps the focus where it is, as on the desktop, where the panel and the
-      // image take no focus.
+      // image take no focus. A press on a button's hit box is one on the button.
       win.addEventListener('mousedown', function (e) {
-        var target = e.target;
-        if (!(target instanceof HTMLButtonElement) && !(target instanceof HTMLInputElement) && !target.closest('label'))
-          e.preventDefault();
+        if (!e.target.closest('button, input, label')) e.preventDefault();
       });
       win.addEventListener('focusin', function (e) {
         _plimsa_web_focus_changed(Plimsa.controlOf(e.target));
