@@ -9,7 +9,10 @@
 //    pairwise ratios.
 //  - A repeat visit: the game's page loaded again and again in one browser context, served by its service worker.
 //
-// Usage: node perf/web/startup.mjs PAGE_DIR [PAIRS]     (the game's page: build-web/page; default 15 pairs)
+//  - Before and after: given a second page folder (the page as built before a change), the three pages are loaded in
+//    turn, the order reversed every other round, and each game page is measured against the bare page of its round.
+//
+// Usage: node perf/web/startup.mjs PAGE_DIR [PAIRS [BEFORE_DIR]]   (the game's page: build-web/page; default 15 pairs)
 // with PLIMSA_NODE_MODULES=build-web/tests/web/npm/node_modules.
 import {readFile, readdir, mkdtemp, copyFile, writeFile, rm} from 'node:fs/promises';
 import {gzipSync, brotliCompressSync, constants} from 'node:zlib';
@@ -18,7 +21,7 @@ import path from 'node:path';
 
 import {serve, launch} from '../../tests/web/harness.mjs';
 
-const [pageDir, pairsArg] = process.argv.slice(2);
+const [pageDir, pairsArg, beforeDir] = process.argv.slice(2);
 const pairs = Number(pairsArg || 15);
 const here = path.dirname(new URL(import.meta.url).pathname);
 
@@ -55,7 +58,9 @@ async function firstBoard(context, url) {
   const page = await context.newPage();
   await page.setViewport({width: 537, height: 374});
   await page.goto(url);
-  await page.waitForFunction(() => performance.getEntriesByName('first-contentful-paint').length > 0, {timeout: 20000});
+  // The page paints its loading note first: the board may be shown after that paint.
+  await page.waitForFunction(() => ['first-contentful-paint', 'plimsa-shown']
+    .every((name) => performance.getEntriesByName(name).length > 0), {timeout: 20000});
   const times = await page.evaluate(() => ({
     paint: performance.getEntriesByName('first-contentful-paint')[0].startTime,
     shown: performance.getEntriesByName('plimsa-shown')[0].startTime,
@@ -79,6 +84,8 @@ console.log(`page without fonts: ${sum(rows.filter((r) => !isFont(r)), 'gzip')} 
 const bareDir = await barePage();
 const game = await serve(path.resolve(pageDir));
 const bare = await serve(bareDir);
+const before = beforeDir && await serve(path.resolve(beforeDir));
+const servers = {game, bare, ...(before && {before})};
 const browser = await launch();
 // A load in a browser context of its own, thrown away after it.
 async function freshBoard(url) {
@@ -90,22 +97,22 @@ async function freshBoard(url) {
   }
 }
 try {
-  await freshBoard(game.url);  // one warm-up load of each
-  await freshBoard(bare.url);
-  const runs = {game: [], bare: []};
+  const names = Object.keys(servers);
+  for (const name of names) await freshBoard(servers[name].url);  // one warm-up load of each
+  const runs = Object.fromEntries(names.map((name) => [name, []]));
   for (let i = 0; i < pairs; i++) {
-    const order = i % 2 ? ['bare', 'game'] : ['game', 'bare'];
-    const times = {};
-    for (const name of order) times[name] = await freshBoard((name === 'game' ? game : bare).url);
-    runs.game.push(times.game);
-    runs.bare.push(times.bare);
+    const order = i % 2 ? [...names].reverse() : names;
+    for (const name of order) runs[name].push(await freshBoard(servers[name].url));
   }
-  for (const measure of ['paint', 'shown']) {
-    const g = runs.game.map((t) => t[measure]), b = runs.bare.map((t) => t[measure]);
-    const ratios = g.map((t, i) => t / b[i]);
-    console.log(`${measure === 'paint' ? 'first paint of the board' : 'board drawn, window shown'}: ` +
-                `game ${median(g).toFixed(1)} ms, bare page ${median(b).toFixed(1)} ms, ` +
-                `ratio ${median(ratios).toFixed(2)} (median of ${pairs} pairs)`);
+  for (const name of names.filter((n) => n !== 'bare')) {
+    for (const measure of ['paint', 'shown']) {
+      const g = runs[name].map((t) => t[measure]), b = runs.bare.map((t) => t[measure]);
+      const ratios = g.map((t, i) => t / b[i]);
+      console.log(`${name === 'before' ? 'before: ' : ''}` +
+                  `${measure === 'paint' ? 'first paint of the board' : 'board drawn, window shown'}: ` +
+                  `game ${median(g).toFixed(1)} ms, bare page ${median(b).toFixed(1)} ms, ` +
+                  `ratio ${median(ratios).toFixed(2)} (median of ${pairs} pairs)`);
+    }
   }
 
   // The repeat visits: once the service worker serves the page, no file comes from the server.
@@ -125,5 +132,6 @@ try {
   await browser.close();
   await game.close();
   await bare.close();
+  await before?.close();
   await rm(bareDir, {recursive: true, force: true});
 }

@@ -83,6 +83,14 @@ var PlimsaWidgets = {
       return height / (m.ascent + m.descent);
     },
 
+    // A control's invisible hit box (plimsa.css places it where the window is shrunk): a press on it is a press on
+    // the element it is in, a button or a radio item's label.
+    hitBox: function () {
+      var box = document.createElement('span');
+      box.className = 'hit';
+      return box;
+    },
+
     make: function (id, parent, tag, className) {
       var element = document.createElement(tag);
       element.className = className;
@@ -141,9 +149,21 @@ var PlimsaWidgets = {
     // proportions. It is never shown larger than designed.
     clientSize: null,
     fitScale: function () {
-      var size = Plimsa.clientSize, view = document.documentElement;
+      var size = Plimsa.clientSize, view = Plimsa.viewport();
       if (!size || !size.width || !size.height) return 1;
-      return Math.min(1, view.clientWidth / size.width, view.clientHeight / size.height);
+      return Math.min(1, view.width / size.width, view.height / size.height);
+    },
+
+    // The viewport's size in CSS pixels, kept until the page's size or ratio changes: the browser reads it from the
+    // page's layout, and each read while the program builds its window (the start asks several times) would lay
+    // out there and then all it has built so far.
+    viewportSize: null,
+    viewport: function () {
+      if (!Plimsa.viewportSize) {
+        var view = document.documentElement;
+        Plimsa.viewportSize = {width: view.clientWidth, height: view.clientHeight};
+      }
+      return Plimsa.viewportSize;
     },
 
     // The device pixels of the screen per logical pixel of the board: the device pixel ratio, times the scale the
@@ -164,10 +184,10 @@ var PlimsaWidgets = {
       win.style.left = win.style.top = win.style.transform = '';
       win.classList.toggle('fitted', fit < 1);
       if (fit < 1) {
-        var view = document.documentElement, size = Plimsa.clientSize;
+        var view = Plimsa.viewport(), size = Plimsa.clientSize;
         var onDevice = function (at) { return Math.round(at * ratio) / ratio + 'px'; };
-        win.style.left = onDevice((view.clientWidth - size.width * fit) / 2);
-        win.style.top = onDevice((view.clientHeight - size.height * fit) / 2);
+        win.style.left = onDevice((view.width - size.width * fit) / 2);
+        win.style.top = onDevice((view.height - size.height * fit) / 2);
         win.style.transform = 'scale(' + fit + ')';
         return;
       }
@@ -191,6 +211,7 @@ var PlimsaWidgets = {
     // The page's size or ratio has changed (a zoom changes both, turning a phone the size): the board is drawn again
     // should its ratio be new, and the window placed again.
     viewChanged: function () {
+      Plimsa.viewportSize = null;
       if (Plimsa.canvas && Plimsa.boardRatio() !== Plimsa.ratio) _plimsa_web_redraw();
       Plimsa.place();
     },
@@ -230,11 +251,9 @@ var PlimsaWidgets = {
       win.addEventListener('contextmenu', function (e) { e.preventDefault(); });
       window.addEventListener('resize', Plimsa.viewChanged);
       // A press on anything but a control keeps the focus where it is, as on the desktop, where the panel and the
-      // image take no focus.
+      // image take no focus. A press on a button's hit box is one on the button.
       win.addEventListener('mousedown', function (e) {
-        var target = e.target;
-        if (!(target instanceof HTMLButtonElement) && !(target instanceof HTMLInputElement) && !target.closest('label'))
-          e.preventDefault();
+        if (!e.target.closest('button, input, label')) e.preventDefault();
       });
       win.addEventListener('focusin', function (e) {
         _plimsa_web_focus_changed(Plimsa.controlOf(e.target));
@@ -442,8 +461,13 @@ var PlimsaWidgets = {
       });
       label.appendChild(input);
       label.appendChild(document.createTextNode(text));
+      label.appendChild(Plimsa.hitBox());
+      label.style.setProperty('--column', index % columns);
+      label.style.setProperty('--row', Math.floor(index / columns));
       grid.appendChild(label);
     });
+    group.style.setProperty('--columns', columns);
+    group.style.setProperty('--rows', Math.ceil(grid.children.length / columns));
   },
 
   plimsa_web_label__deps: ['$Plimsa'],
@@ -494,6 +518,8 @@ var PlimsaWidgets = {
     style.top = top + 'px';
     style.width = width + 'px';
     style.height = height + 'px';
+    style.setProperty('--width', width + 'px');
+    style.setProperty('--height', height + 'px');
     Plimsa.sizes[id] = {width: width, height: height};
     Plimsa.moved();
   },
@@ -504,7 +530,7 @@ var PlimsaWidgets = {
     if (element instanceof HTMLButtonElement) {
       var letter = document.createElement('u');
       letter.textContent = UTF8ToString(accelerator);
-      element.replaceChildren(UTF8ToString(before), letter, UTF8ToString(after));
+      element.replaceChildren(UTF8ToString(before), letter, UTF8ToString(after), Plimsa.hitBox());
     } else {
       // The same caption written again is no news: the live region hears only a change.
       var text = element.firstChild, caption = UTF8ToString(before);

@@ -10,7 +10,7 @@ import path from 'node:path';
 
 import {launchWebKit} from './webdriver.mjs';
 
-const types = {
+export const types = {
   '.html': 'text/html; charset=utf-8',
   '.js': 'text/javascript; charset=utf-8',
   '.mjs': 'text/javascript; charset=utf-8',
@@ -214,7 +214,8 @@ export async function launch() {
   return browser;
 }
 
-// Opens the page at a device pixel ratio, or on a device that puppeteer's page.emulate describes (a phone, say), and
+// Opens the page at a device pixel ratio, on a viewport that puppeteer's page.setViewport describes, or on a device
+// that its page.emulate describes (a phone, say, with touch; Chromium's only), and
 // waits until the window is shown with its first board and the focus is on its first control. Errors of the page's
 // script and CSP violations are collected on the page object.
 export async function openPage(browser, url, view = 1) {
@@ -230,7 +231,8 @@ export async function openPage(browser, url, view = 1) {
     });
   });
   if (typeof view === 'number') await page.setViewport({width: 537, height: 374, deviceScaleFactor: view});
-  else await page.emulate(view);
+  else if (view.viewport) await page.emulate(view);
+  else await page.setViewport(view);
   await page.goto(url);
   await page.waitForFunction(() => performance.getEntriesByName('plimsa-ready').length > 0, {timeout: 20000});
   return page;
