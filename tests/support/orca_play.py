@@ -130,14 +130,18 @@ def checked(node):
 
 
 def focus_mode(speech):
-    """Has Orca pass the keys to the page. The key that switches between its modes (Orca+A, Orca's key being
-    Insert) says which mode it went to."""
-    for _ in range(2):
+    """Has Orca pass the keys to the page. The key that switches between Orca's modes (Orca+A, Orca's key being
+    Insert) says which mode it went to: focus mode always, browse mode not while Orca believes the page still
+    loading (as Orca 43 once did in Chromium, having handled the page's loading events out of their order), so a
+    switch it says nothing of within LOST seconds went to browse mode."""
+    for deadline in (LOST, DEADLINE):
         speech.set_mark()
         xdotool("key", "Insert+a")
-        mode = speech.wait("its mode after Orca+A", re.compile(r"(Browse|Focus) mode")).group(1)
-        if mode == "Focus":
+        mode = speech.wait("its mode after Orca+A", re.compile(r"(Browse|Focus) mode"), deadline)
+        if mode and mode.group(1) == "Focus":
             return
+        if not mode:
+            print("Orca said nothing of its mode after Orca+A: browse mode, and Orca+A again")
     fail("Orca+A did not bring Orca to focus mode")
 
 
