@@ -379,10 +379,12 @@ var PlimsaWidgets = {
     win.className = 'plimsa-window';
     win.style.background = Plimsa.css(color);
     win.hidden = true;
-    // What the form announces (plimsa_web_announce) is said by one polite live region, out of sight.
+    // What the form announces (plimsa_web_announce) is said by one polite live region, out of sight: a plain
+    // container (a section to a screen reader), not a status. Orca 48 takes a text change that comes within a tenth
+    // of a second of another in the same program for a flood and drops it, unless a live section made it; and the
+    // labels change with every announcement, just before it.
     var announcer = Plimsa.announcer = document.createElement('div');
     announcer.className = 'announcer';
-    announcer.setAttribute('role', 'status');
     announcer.setAttribute('aria-live', 'polite');
     announcer.setAttribute('aria-atomic', 'true');
     win.appendChild(announcer);

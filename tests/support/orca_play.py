@@ -4,8 +4,10 @@ window is found on the accessibility bus, in the program whose application name 
 through the X server (xdotool), as a user's do. Orca's speech is read from the file that orca_silent.py writes, one
 utterance a line. Every wait polls until a deadline and fails with what was seen by then.
 
-Usage: orca_play.py APPLICATION-NAME WINDOW-TITLE SPEECH-FILE
-  WINDOW-TITLE: the game's window, which the test gives the focus.
+Usage: orca_play.py [--browser] APPLICATION-NAME WINDOW-TITLE SPEECH-FILE
+  --browser: the game is a page, and Orca is brought to its focus mode before the keys.
+  WINDOW-TITLE: the game's window, which the test gives the focus; or the browser's, which the page names, shown
+  once the page has started.
 """
 import re
 import subprocess
@@ -19,7 +21,7 @@ LOST = 20  # an announcement not said within LOST seconds of a press was not mad
 # Where the board is pressed, as fractions of its width and height: the middle first, then places far apart, all
 # within the dealt rectangle (of the board's 22 × 17 cells, columns 4 to 17 and rows 3 to 13).
 PLACES = [(0.5, 0.5), (0.25, 0.3), (0.75, 0.7), (0.3, 0.75), (0.7, 0.25), (0.5, 0.3)]
-BOARD, MAY_TAKE_LONE = "盤面", "取れる"
+BOARD, MAY_TAKE_LONE, MAY_NOT_TAKE_LONE = "盤面", "取れる", "取れない"
 GROUP = re.compile(r"(\d+)個、(-?\d+)点")
 TOTAL = re.compile(r"合計\s*(-?\d+)点")
 
@@ -127,21 +129,58 @@ def checked(node):
     return node.getState().contains(pyatspi.STATE_CHECKED)
 
 
+def focus_mode(speech):
+    """Has Orca pass the keys to the page. The key that switches between Orca's modes (Orca+A, Orca's key being
+    Insert) says which mode it went to: focus mode always, browse mode not while Orca believes the page still
+    loading (as Orca 43 once did in Chromium, having handled the page's loading events out of their order), so a
+    switch it says nothing of within LOST seconds went to browse mode."""
+    for deadline in (LOST, DEADLINE):
+        speech.set_mark()
+        xdotool("key", "Insert+a")
+        mode = speech.wait("its mode after Orca+A", re.compile(r"(Browse|Focus) mode"), deadline)
+        if mode and mode.group(1) == "Focus":
+            return
+        if not mode:
+            print("Orca said nothing of its mode after Orca+A: browse mode, and Orca+A again")
+    fail("Orca+A did not bring Orca to focus mode")
+
+
 def price(count):
     return -20 if count == 1 else (count - 1) ** 2
 
 
 def main():
-    app_name, title, speech = sys.argv[1], sys.argv[2], Speech(sys.argv[3])
-    # No window manager gives the window the focus: the test does, as a user's click on it would.
+    browser = sys.argv[1] == "--browser"
+    app_name, title, speech = sys.argv[1 + browser], sys.argv[2 + browser], Speech(sys.argv[3 + browser])
     window = wait_for("window %s" % title, lambda: subprocess.run(
         ["xdotool", "search", "--onlyvisible", "--name", title], capture_output=True, text=True).stdout.split())
-    xdotool("windowfocus", "--sync", window[0])
-    # Orca has seen the game's window once it speaks its title: from then on it follows the game's events.
-    wait_for("title of the game spoken by Orca (it said %s)" % speech.lines(),
-             lambda: any("プリムサ" in line for line in speech.lines()))
+    if browser:
+        # The keys go to the browser under the pointer, the focus being the root window's. Orca 48 grabs its keys
+        # on the window that has the focus, and GTK takes each such grab (every Orca+A) for its window losing the
+        # focus and getting it back: with the focus on the browser's window, Firefox lost a key pressed while it
+        # settled, and Orca, told that the window had gone, forgot where it was in the page.
+        root = subprocess.run(["xdotool", "search", "--maxdepth", "0", ""], capture_output=True, text=True,
+                              check=True).stdout.split()
+        xdotool("windowfocus", "--sync", root[0])
+    else:
+        # No window manager gives the window the focus: the test does, as a user's click on it would.
+        xdotool("windowfocus", "--sync", window[0])
+        # Orca has seen the game's window once it speaks its title: from then on it follows the game's events.
+        wait_for("title of the game spoken by Orca (it said %s)" % speech.lines(),
+                 lambda: any("プリムサ" in line for line in speech.lines()))
     may_take_lone = control(app_name, MAY_TAKE_LONE, pyatspi.ROLE_RADIO_BUTTON)
     board = control(app_name, BOARD)
+    if browser:
+        # Orca has done with the page's start, where it may change its mode by itself, once the page has loaded
+        # and Orca says the item a click then focuses (the item already checked: the game is left as it was).
+        # Then Orca+A.
+        page = pyatspi.findAncestor(board, lambda node: node.getRole() == pyatspi.ROLE_DOCUMENT_WEB)
+        wait_for("the page loaded", lambda: not page.getState().contains(pyatspi.STATE_BUSY))
+        may_not_take_lone = control(app_name, MAY_NOT_TAKE_LONE, pyatspi.ROLE_RADIO_BUTTON)
+        speech.set_mark()
+        click(may_not_take_lone)
+        speech.wait("the item clicked", re.compile(MAY_NOT_TAKE_LONE))
+        focus_mode(speech)
 
     # Lone cells may be taken from the next game on: any cell pressed then makes a group that P takes. The item is
     # clicked, then B begins the next game.
@@ -150,8 +189,10 @@ def main():
     wait_for("check of %s" % MAY_TAKE_LONE, lambda: checked(may_take_lone))
     # Orca says the item the click focused, most times: once it has, it has done with the click, and a key comes at
     # a quiet moment. (A key that Qt's bridge hands the registry while Orca asks Qt something waits for a D-Bus
-    # timeout.) Where it says nothing, the keys come all the same.
-    speech.wait("the item checked", re.compile(MAY_TAKE_LONE), LOST)
+    # timeout.) Where it says nothing, the keys come all the same. In the page it always does, and must: Orca says
+    # "Focus mode" before it lets go of the keys it takes in its other mode, and only once it has done with Orca+A
+    # does it come to the click.
+    speech.wait("the item checked", re.compile(MAY_TAKE_LONE), DEADLINE if browser else LOST)
     speech.set_mark()
     xdotool("key", "b")
     speech.wait("the new game's total", TOTAL)
