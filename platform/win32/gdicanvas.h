@@ -11,48 +11,10 @@
 #include "platform/bitmapcanvas.h"
 #include "platform/canvas.h"
 #include "platform/texttiles.h"
+#include "platform/win32/dibsurface.h"
 #include "platform/win32/winapi.h"
 
 namespace plat::win32 {
-
-// A 32-bit top-down DIB section, filled white; its bits are 0x00RRGGBB, top row first.
-struct Dib {
-    HBITMAP Bitmap = nullptr;
-    std::uint32_t* Bits = nullptr;
-};
-Dib MakeDib(HDC dc, SIZE size);
-
-// The canvas's bitmap: a 32-bit top-down DIB section at a resolution, white at first, selected into a memory DC of
-// its own, which writes text opaquely from its top-left corner with the brush and font selected into it.
-class DibSurface {
-public:
-    DibSurface(TSize logical, UINT dpi);
-    DibSurface(DibSurface&& other) noexcept;
-    DibSurface& operator=(DibSurface&& other) noexcept;
-    ~DibSurface();
-
-    int ToDevice(int logical) const { return MulDiv(logical, static_cast<int>(Dpi), 96); }
-    // The DC takes the brush or font and owns it until the next one replaces it or the surface goes.
-    void SelectBrush(HBRUSH brush);
-    void SelectFont(HFONT font);
-    HFONT Font() const { return font_; }
-
-    UINT Dpi = 96;
-    HDC Dc = nullptr;
-    SIZE Size{};  // device pixels
-    std::uint32_t* Bits = nullptr;  // 0x00RRGGBB, top row first
-
-private:
-    void Release();
-    // Selects object in place of the one selected, which is deleted.
-    template <typename Handle>
-    void Replace(Handle& selected, Handle object);
-
-    HBITMAP bitmap_ = nullptr;
-    HGDIOBJ oldBitmap_ = nullptr;
-    HBRUSH brush_ = nullptr;
-    HFONT font_ = nullptr;
-};
 
 class GdiCanvas : public BitmapCanvas<DibSurface> {
 public:
