@@ -14,12 +14,12 @@ namespace plat::qt {
 
 namespace {
 
-int ToDevice(int logical, qreal ratio) { return static_cast<int>(std::lround(logical * ratio)); }
+int DeviceAt(int logical, qreal ratio) { return static_cast<int>(std::lround(logical * ratio)); }
 
 // A white RGB32 bitmap of a logical size at a device pixel ratio.
 QImage WhiteImage(TSize size, qreal ratio)
 {
-    QImage image(ToDevice(size.Width, ratio), ToDevice(size.Height, ratio), QImage::Format_RGB32);
+    QImage image(DeviceAt(size.Width, ratio), DeviceAt(size.Height, ratio), QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::white);
     return image;
@@ -37,7 +37,7 @@ void Blit(QImage& dst, const QImage& src, const QRect& box)
 }
 
 // Fills a rectangle of device pixels of an RGB32 image, clipped to it.
-void Fill(QImage& dst, const QRect& box, QRgb colour)
+void FillPixels(QImage& dst, const QRect& box, QRgb colour)
 {
     const QRect clipped = box & dst.rect();
     if (clipped.isEmpty())
@@ -80,7 +80,7 @@ void FitIntoCells(QFont& font, const QString& characters, int halfWidth)
 }  // namespace
 
 QtCanvas::QtCanvas(std::function<QSize()> controlSize, std::function<qreal()> devicePixelRatio)
-    : BitmapCanvas(
+    : PixelCanvas(
           [controlSize = std::move(controlSize)] {
               const QSize size = controlSize();
               return TSize{size.width(), size.height()};
@@ -187,30 +187,18 @@ QtCanvas::Box QtCanvas::DrawTile(std::string_view text) const
 void QtCanvas::WriteText(int x, int y, std::string_view text)
 {
     QImage& bitmap = Bitmap();
-    const qreal ratio = bitmap.devicePixelRatio();
     const Box& tile = Tile(text);
     Blit(bitmap, tile.Pixels,
-         QRect(QPoint(ToDevice(x, ratio), ToDevice(y, ratio)),
-               QPoint(ToDevice(x + tile.Width, ratio) - 1, ToDevice(y + tile.Height, ratio) - 1)));
+         QRect(QPoint(ToDevice(x), ToDevice(y)), QPoint(ToDevice(x + tile.Width) - 1, ToDevice(y + tile.Height) - 1)));
     Notify();
 }
 
-void QtCanvas::FillRectangle(int left, int top, int right, int bottom)
+void QtCanvas::Fill(const PixelBox& box, TColor color)
 {
-    QImage& bitmap = Bitmap();
-    // Worked out in device pixels, the same way as the text boxes' corners, so that fill, outline and text meet
-    // exactly at any ratio; the one-pixel pen becomes as many device pixels as one logical pixel spans.
-    const qreal ratio = bitmap.devicePixelRatio();
-    const QRect box(QPoint(ToDevice(left, ratio), ToDevice(top, ratio)),
-                    QPoint(ToDevice(right, ratio) - 1, ToDevice(bottom, ratio) - 1));
-    const int pen = std::max(ToDevice(1, ratio), 1);
-    const QRgb ink = qRgb(0, 0, 0);
-    Fill(bitmap, box, ToQColor(BrushColor()).rgb());
-    Fill(bitmap, QRect(box.left(), box.top(), box.width(), pen), ink);
-    Fill(bitmap, QRect(box.left(), box.bottom() + 1 - pen, box.width(), pen), ink);
-    Fill(bitmap, QRect(box.left(), box.top(), pen, box.height()), ink);
-    Fill(bitmap, QRect(box.right() + 1 - pen, box.top(), pen, box.height()), ink);
+    FillPixels(Bitmap(), QRect(box.Left, box.Top, box.Right - box.Left, box.Bottom - box.Top), ToQColor(color).rgb());
     Notify();
 }
+
+int QtCanvas::ToDevice(int logical) const { return DeviceAt(logical, Bitmap().devicePixelRatio()); }
 
 }  // namespace plat::qt

@@ -33,7 +33,7 @@ std::string CssFamily(const TFontSpec& font)
 }
 
 WebCanvas::WebCanvas(int imageId, std::function<TSize()> controlSize)
-    : BitmapCanvas(std::move(controlSize), [this](TSize size) { return MakeBitmap(size); }), imageId_(imageId)
+    : PixelCanvas(std::move(controlSize), [this](TSize size) { return MakeBitmap(size); }), imageId_(imageId)
 {
 }
 
@@ -89,10 +89,10 @@ void WebCanvas::WriteText(int x, int y, std::string_view text)
     Changed(box);
 }
 
-void WebCanvas::Fill(Box box, TColor color)
+void WebCanvas::Fill(const PixelBox& fill, TColor color)
 {
     PageBitmap& bitmap = Bitmap();
-    box = Intersect(box, {0, 0, bitmap.Width, bitmap.Height});
+    Box box = Intersect(fill, {0, 0, bitmap.Width, bitmap.Height});
     if (box.Empty())
         return;
     if (color == bitmap.PlainColor && Contains(bitmap.Plain, box)) {
@@ -117,19 +117,6 @@ void WebCanvas::Fill(Box box, TColor color)
         std::fill(line + box.Left, line + box.Right, pixel);
     }
     Changed(box);
-}
-
-void WebCanvas::FillRectangle(int left, int top, int right, int bottom)
-{
-    // Worked out in device pixels, the same way as the text boxes' corners, so that fill, outline and text meet
-    // exactly at any ratio; the one-pixel pen becomes as many device pixels as one logical pixel spans.
-    const Box box{ToDevice(left), ToDevice(top), ToDevice(right), ToDevice(bottom)};
-    const int pen = std::max(ToDevice(1), 1);
-    Fill(box, BrushColor());
-    Fill({box.Left, box.Top, box.Right, box.Top + pen}, clBlack);
-    Fill({box.Left, box.Bottom - pen, box.Right, box.Bottom}, clBlack);
-    Fill({box.Left, box.Top, box.Left + pen, box.Bottom}, clBlack);
-    Fill({box.Right - pen, box.Top, box.Right, box.Bottom}, clBlack);
 }
 
 WebCanvas::Box WebCanvas::Intersect(Box a, Box b)

@@ -31,7 +31,7 @@ struct PageBitmap {
     PixelBox Drawn;
 };
 
-class WebCanvas : public BitmapCanvas<PageBitmap> {
+class WebCanvas : public PixelCanvas<PageBitmap> {
 public:
     // imageId names the image control's element; controlSize gives the control's current size.
     WebCanvas(int imageId, std::function<TSize()> controlSize);
@@ -43,14 +43,14 @@ public:
 
 protected:
     void WriteText(int x, int y, std::string_view text) override;
-    void FillRectangle(int left, int top, int right, int bottom) override;
+    void Fill(const PixelBox& box, TColor color) override;
+    int ToDevice(int logical) const override;
 
 private:
     // A rectangle of device pixels, right and bottom exclusive.
     using Box = PixelBox;
 
     PageBitmap MakeBitmap(TSize size) const;
-    int ToDevice(int logical) const;
     // An opaque text box as the page's text renderer draws it: its pixels, and its size in logical pixels.
     struct TextBox {
         PixelTile Pixels;
@@ -58,7 +58,6 @@ private:
         int Height = 0;
     };
     TextBox DrawTile(std::string_view text) const;
-    void Fill(Box box, TColor color);
     void Changed(Box box);
     // Records pixels written inside the plain box (see PageBitmap::Plain).
     void Drawn(Box box);

@@ -45,8 +45,6 @@ DibSurface::DibSurface(TSize logical, UINT dpi) : Dpi(dpi)
     bitmap_ = dib.Bitmap;
     Bits = dib.Bits;
     oldBitmap_ = SelectObject(Dc, bitmap_);
-    SetBkMode(Dc, OPAQUE);
-    SetTextAlign(Dc, TA_LEFT | TA_TOP | TA_NOUPDATECP);
 }
 
 DibSurface::DibSurface(DibSurface&& other) noexcept { *this = std::move(other); }
@@ -61,7 +59,6 @@ DibSurface& DibSurface::operator=(DibSurface&& other) noexcept
         Bits = std::exchange(other.Bits, nullptr);
         bitmap_ = std::exchange(other.bitmap_, nullptr);
         oldBitmap_ = std::exchange(other.oldBitmap_, nullptr);
-        brush_ = std::exchange(other.brush_, nullptr);
         font_ = std::exchange(other.font_, nullptr);
     }
     return *this;
@@ -75,12 +72,10 @@ void DibSurface::Release()
     if (Dc) {
         SelectObject(Dc, oldBitmap_);
         SelectObject(Dc, GetStockObject(SYSTEM_FONT));
-        SelectObject(Dc, GetStockObject(WHITE_BRUSH));
         DeleteDC(Dc);
         Dc = nullptr;
     }
     Delete(bitmap_);
-    Delete(brush_);
     Delete(font_);
 }
 
@@ -91,8 +86,6 @@ void DibSurface::Replace(Handle& selected, Handle object)
     Delete(selected);
     selected = object;
 }
-
-void DibSurface::SelectBrush(HBRUSH brush) { Replace(brush_, brush); }
 
 void DibSurface::SelectFont(HFONT font) { Replace(font_, font); }
 

@@ -8,6 +8,13 @@
 
 namespace plat::win32 {
 
+// A colour as a pixel of a 32-bit DIB, 0x00RRGGBB, and back: a colour is 0x00BBGGRR.
+constexpr std::uint32_t DibPixel(TColor color)
+{
+    return ((color >> 16) & 0xFF) | (color & 0xFF00) | ((color & 0xFF) << 16);
+}
+constexpr TColor ColorOf(std::uint32_t pixel) { return DibPixel(pixel); }
+
 // A 32-bit top-down DIB section, filled white; its bits are 0x00RRGGBB, top row first.
 struct Dib {
     HBITMAP Bitmap = nullptr;
@@ -16,7 +23,7 @@ struct Dib {
 Dib MakeDib(HDC dc, SIZE size);
 
 // The canvas's bitmap: a 32-bit top-down DIB section at a resolution, white at first, selected into a memory DC of
-// its own, which writes text opaquely from its top-left corner with the brush and font selected into it.
+// its own, which holds the font that text is drawn in.
 class DibSurface {
 public:
     DibSurface(TSize logical, UINT dpi);
@@ -25,8 +32,7 @@ public:
     ~DibSurface();
 
     int ToDevice(int logical) const { return MulDiv(logical, static_cast<int>(Dpi), 96); }
-    // The DC takes the brush or font and owns it until the next one replaces it or the surface goes.
-    void SelectBrush(HBRUSH brush);
+    // The DC takes the font and owns it until the next one replaces it or the surface goes.
     void SelectFont(HFONT font);
     HFONT Font() const { return font_; }
 
@@ -43,7 +49,6 @@ private:
 
     HBITMAP bitmap_ = nullptr;
     HGDIOBJ oldBitmap_ = nullptr;
-    HBRUSH brush_ = nullptr;
     HFONT font_ = nullptr;
 };
 

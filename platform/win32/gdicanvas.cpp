@@ -1,4 +1,4 @@
-// The GDI canvas: opaque text with ExtTextOut, a solid brush, Rectangle's box with a one-logical-pixel black outline.
+// The GDI canvas: opaque text boxes drawn by ExtTextOut and copied into the DIB, fills written into it.
 #include "platform/win32/gdicanvas.h"
 
 #include <algorithm>
@@ -24,7 +24,7 @@ int Columns(std::wstring_view text)
 }  // namespace
 
 GdiCanvas::GdiCanvas(std::function<TSize()> controlSize, std::function<UINT()> dpi, std::wstring characters)
-    : BitmapCanvas(std::move(controlSize), [this](TSize size) { return MakeSurface(size); }),
+    : PixelCanvas(std::move(controlSize), [this](TSize size) { return MakeSurface(size); }),
       monitorDpi_(std::move(dpi)),
       characters_(std::move(characters))
 {
@@ -33,20 +33,8 @@ GdiCanvas::GdiCanvas(std::function<TSize()> controlSize, std::function<UINT()> d
 DibSurface GdiCanvas::MakeSurface(TSize size)
 {
     DibSurface surface(size, monitorDpi_ ? monitorDpi_() : 96);
-    Prepare(surface);
-    return surface;
-}
-
-void GdiCanvas::Prepare(DibSurface& surface)
-{
-    SelectBrush(surface);
     SelectBoardFont(surface);
-}
-
-void GdiCanvas::SelectBrush(DibSurface& surface)
-{
-    surface.SelectBrush(CreateSolidBrush(BrushColor()));
-    SetBkColor(surface.Dc, BrushColor());
+    return surface;
 }
 
 void GdiCanvas::SelectBoardFont(DibSurface& surface)
@@ -63,13 +51,6 @@ void GdiCanvas::SelectBoardFont(DibSurface& surface)
     cellHeight_ = std::max<int>(metrics.tmHeight, Font().Height > 0 ? surface.ToDevice(Font().Height) : 0);
     column_ = Font().FixedPitch ? (cellHeight_ + 1) / 2 : 0;
     tiles_.Clear();
-}
-
-void GdiCanvas::SetBrushColor(TColor color)
-{
-    TCanvas::SetBrushColor(color);
-    if (DibSurface* surface = BitmapIfMade())
-        SelectBrush(*surface);
 }
 
 void GdiCanvas::SetFont(const TFontSpec& font)
@@ -127,23 +108,20 @@ PixelTile GdiCanvas::DrawTile(const std::wstring& text) const
     return tile;
 }
 
-void GdiCanvas::FillRectangle(int left, int top, int right, int bottom)
+void GdiCanvas::Fill(const PixelBox& box, TColor color)
 {
-    // Rectangle's picture: the box in the brush inside a black outline as wide as one logical pixel (at 100 % the
-    // default pen's one device pixel). The outline is four solid bands rather than a pen that wide: a wide pen's round
-    // joins leave the box's corner pixels unpainted from 250 % up.
+    // Written into the DIB's memory, as the text boxes are copied: both in the order they are drawn.
     DibSurface& surface = Bitmap();
-    const int l = ToDevice(left);
-    const int t = ToDevice(top);
-    const int r = ToDevice(right);
-    const int b = ToDevice(bottom);
-    const int width = ToDevice(1);
-    if (r - l > 2 * width && b - t > 2 * width)
-        PatBlt(surface.Dc, l + width, t + width, r - l - 2 * width, b - t - 2 * width, PATCOPY);
-    PatBlt(surface.Dc, l, t, r - l, std::min(width, b - t), BLACKNESS);
-    PatBlt(surface.Dc, l, std::max(b - width, t), r - l, std::min(width, b - t), BLACKNESS);
-    PatBlt(surface.Dc, l, t, std::min(width, r - l), b - t, BLACKNESS);
-    PatBlt(surface.Dc, std::max(r - width, l), t, std::min(width, r - l), b - t, BLACKNESS);
+    const PixelBox clipped{std::max(box.Left, 0), std::max(box.Top, 0), std::min<int>(box.Right, surface.Size.cx),
+                           std::min<int>(box.Bottom, surface.Size.cy)};
+    if (clipped.Empty())
+        return;
+    GdiFlush();
+    const std::uint32_t pixel = DibPixel(color);
+    for (int row = clipped.Top; row < clipped.Bottom; ++row) {
+        std::uint32_t* line = surface.Bits + static_cast<std::size_t>(row) * static_cast<std::size_t>(surface.Size.cx);
+        std::fill(line + clipped.Left, line + clipped.Right, pixel);
+    }
     if (Changed)
         Changed();
 }
@@ -160,10 +138,8 @@ TColor GdiCanvas::Pixel(int x, int y)
     GdiFlush();
     if (x < 0 || y < 0 || x >= surface.Size.cx || y >= surface.Size.cy)
         return clBlack;
-    const std::uint32_t bgr = surface.Bits[static_cast<std::size_t>(y) * static_cast<std::size_t>(surface.Size.cx) +
-                                           static_cast<std::size_t>(x)];
-    // The DIB holds 0x00RRGGBB; a colour is 0x00BBGGRR.
-    return ((bgr >> 16) & 0xFF) | (bgr & 0xFF00) | ((bgr & 0xFF) << 16);
+    return ColorOf(surface.Bits[static_cast<std::size_t>(y) * static_cast<std::size_t>(surface.Size.cx) +
+                                static_cast<std::size_t>(x)]);
 }
 
 }  // namespace plat::win32

@@ -16,7 +16,7 @@
 
 namespace plat::win32 {
 
-class GdiCanvas : public BitmapCanvas<DibSurface> {
+class GdiCanvas : public PixelCanvas<DibSurface> {
 public:
     // controlSize: the image control's size as the form lays it out now, in logical pixels. dpi: the monitor's
     // resolution now; the bitmap takes it, with the control's size, at its first use. characters: every character
@@ -28,7 +28,6 @@ public:
     // Called after each drawing operation: the window shows the new picture when it next paints.
     std::function<void()> Changed;
 
-    void SetBrushColor(TColor color) override;
     void SetFont(const TFontSpec& font) override;
 
     // The bitmap's memory DC and its size in device pixels, for painting; made at the first call if need be.
@@ -41,15 +40,12 @@ public:
 
 protected:
     void WriteText(int x, int y, std::string_view text) override;
-    void FillRectangle(int left, int top, int right, int bottom) override;
+    void Fill(const PixelBox& box, TColor color) override;
+    int ToDevice(int logical) const override { return Bitmap().ToDevice(logical); }
 
 private:
     DibSurface MakeSurface(TSize size);
-    // Selects the canvas's brush and font into a surface.
-    void Prepare(DibSurface& surface);
-    void SelectBrush(DibSurface& surface);
     void SelectBoardFont(DibSurface& surface);
-    int ToDevice(int logical) const { return Bitmap().ToDevice(logical); }
     // A text's opaque box as ExtTextOut draws it in the board's font, in device pixels.
     PixelTile DrawTile(const std::wstring& text) const;
 
