@@ -78,7 +78,7 @@ private:
     const TextFont& Text() const;
     TextFont LookUpFont() const;
     void ForgetFont();
-    Line LayOut(const QString& text) const;
+    Line LayOut(std::string_view text) const;
     void Notify() const;
 
     QString repertoire_;

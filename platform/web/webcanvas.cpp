@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/textwidth.h"
 #include "platform/web/bridge.h"
 
 namespace plat::web {
@@ -58,16 +59,19 @@ void WebCanvas::SetFont(const TFontSpec& font)
     Use();
     TCanvas::SetFont(font);
     plimsa_web_canvas_font(CssFamily(font).c_str(), font.Height);
+    cellHeight_ = plimsa_web_text_box_height();
     tiles_.Clear();
 }
 
 WebCanvas::TextBox WebCanvas::DrawTile(std::string_view text) const
 {
     TextBox box;
-    box.Width = plimsa_web_text_box(text.data(), text.size(), Font().Color, BrushColor());
-    box.Height = plimsa_web_text_box_height();
+    // A fixed-pitch font's text takes its columns at least (textwidth.h).
+    const int least = Font().FixedPitch ? FixedPitchWidth(text, cellHeight_) : 0;
+    box.Width = plimsa_web_text_box(text.data(), text.size(), Font().Color, BrushColor(), least);
+    box.Height = cellHeight_;
     PixelTile& tile = box.Pixels;
-    tile.Width = ToDevice(box.Width);
+    tile.Width = static_cast<int>(std::ceil(box.Width * Bitmap().Ratio));
     tile.Height = ToDevice(box.Height);
     tile.Pixels.resize(static_cast<std::size_t>(tile.Width) * static_cast<std::size_t>(tile.Height));
     plimsa_web_text_box_pixels(tile.Pixels.data());

@@ -65,6 +65,7 @@ private:
     static Box Union(Box a, Box b);
 
     int imageId_;
+    int cellHeight_ = 0;  // the board font's character cell, in logical pixels
     Box changed_;
     // Boxes the page's text renderer has drawn, each asked of it once.
     TextTiles<TextBox> tiles_;

@@ -3,25 +3,13 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <utility>
 
+#include "platform/textwidth.h"
 #include "platform/win32/fonts.h"
 
 namespace plat::win32 {
-
-namespace {
-
-// How many half-width columns the text takes in a fixed-pitch Japanese face: one per byte of its Shift-JIS form,
-// two for every character beyond ASCII but the half-width katakana.
-int Columns(std::wstring_view text)
-{
-    int columns = 0;
-    for (wchar_t c : text)
-        columns += (c < 0x80 || (c >= 0xFF61 && c <= 0xFF9F)) ? 1 : 2;
-    return columns;
-}
-
-}  // namespace
 
 GdiCanvas::GdiCanvas(std::function<TSize()> controlSize, std::function<UINT()> dpi, std::wstring characters)
     : PixelCanvas(std::move(controlSize), [this](TSize size) { return MakeSurface(size); }),
@@ -42,14 +30,15 @@ void GdiCanvas::SelectBoardFont(DibSurface& surface)
     if (Font().Name.empty())
         return;
     surface.SelectFont(CreateDesignFont(Font(), characters_, surface.Dpi));
-    // A half-width column is half the character cell, as in the Japanese fixed-pitch faces the design names: a
-    // narrower stand-in face (IPAMincho, Noto CJK) still draws each text in the box the design's face would.
     TEXTMETRICW metrics{};
     GetTextMetricsW(surface.Dc, &metrics);
     // A positive height is the character cell the design asks for; a face whose rounding gives a pixel less still
     // fills it.
     cellHeight_ = std::max<int>(metrics.tmHeight, Font().Height > 0 ? surface.ToDevice(Font().Height) : 0);
-    column_ = Font().FixedPitch ? (cellHeight_ + 1) / 2 : 0;
+    // The columns of fixed-pitch text are those of every back end (textwidth.h), measured as the board is laid
+    // out, in logical pixels: a narrower stand-in face (IPAMincho, Noto CJK) still covers each cell whole.
+    const int faceCell = MulDiv(metrics.tmHeight, 96, static_cast<int>(surface.Dpi));
+    logicalCell_ = Font().FixedPitch ? std::max(Font().Height, faceCell) : 0;
     tiles_.Clear();
 }
 
@@ -67,7 +56,7 @@ void GdiCanvas::WriteText(int x, int y, std::string_view text)
 {
     DibSurface& surface = Bitmap();
     const PixelTile& tile =
-        tiles_.FindOrDraw(text, Font().Color, BrushColor(), [&] { return DrawTile(Wide(text)); });
+        tiles_.FindOrDraw(text, Font().Color, BrushColor(), [&] { return DrawTile(text); });
     GdiFlush();
     // A positive font height is the character cell: the box ends where the cell below starts at this place. At 120
     // dpi a cell 22 logical pixels high spans 27 or 28 device pixels by turns, and the box drawn at its full height
@@ -80,15 +69,22 @@ void GdiCanvas::WriteText(int x, int y, std::string_view text)
         Changed();
 }
 
-PixelTile GdiCanvas::DrawTile(const std::wstring& text) const
+// At least as many device pixels as the logical width spans wherever it starts: ToDevice rounds each edge.
+int GdiCanvas::DeviceWidth(int logical) const
+{
+    return static_cast<int>(std::min<std::int64_t>((std::int64_t{logical} * Bitmap().Dpi + 95) / 96, INT_MAX));
+}
+
+PixelTile GdiCanvas::DrawTile(std::string_view utf8) const
 {
     const DibSurface& surface = Bitmap();
-    // The box is as wide as the text, and at least as wide as its columns of the design's face.
+    const std::wstring text = Wide(utf8);
+    // The box is as wide as the text, and at least as wide as its columns, up to the next column of the board.
     const int length = static_cast<int>(text.size());
     SIZE extent{};
     GetTextExtentPoint32W(surface.Dc, text.c_str(), length, &extent);
-    const SIZE size{std::max<LONG>(std::max<LONG>(extent.cx, Columns(text) * column_), 1),
-                    std::max(cellHeight_, 1)};
+    const int columns = logicalCell_ > 0 ? DeviceWidth(FixedPitchWidth(utf8, logicalCell_)) : 0;
+    const SIZE size{std::max<LONG>(std::max<LONG>(extent.cx, columns), 1), std::max(cellHeight_, 1)};
     HDC dc = CreateCompatibleDC(surface.Dc);
     const Dib dib = MakeDib(dc, size);
     HGDIOBJ oldBitmap = SelectObject(dc, dib.Bitmap);

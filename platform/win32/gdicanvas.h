@@ -46,13 +46,14 @@ protected:
 private:
     DibSurface MakeSurface(TSize size);
     void SelectBoardFont(DibSurface& surface);
-    // A text's opaque box as ExtTextOut draws it in the board's font, in device pixels.
-    PixelTile DrawTile(const std::wstring& text) const;
+    // A UTF-8 text's opaque box as ExtTextOut draws it in the board's font, in device pixels.
+    PixelTile DrawTile(std::string_view utf8) const;
+    int DeviceWidth(int logical) const;
 
     std::function<UINT()> monitorDpi_;
     std::wstring characters_;
-    int column_ = 0;      // device width of a half-width column of the font
-    int cellHeight_ = 0;  // device height of the font's character cell
+    int cellHeight_ = 0;   // device height of the font's character cell
+    int logicalCell_ = 0;  // logical height of a fixed-pitch font's character cell, which its columns follow; else 0
     // The boxes ExtTextOut has drawn, at the bitmap's resolution.
     TextTiles<PixelTile> tiles_;
 };
