@@ -6,6 +6,7 @@
 
 #include "platform/textwidth.h"
 #include "platform/web/bridge.h"
+#include "platform/web/cssfamily.h"
 
 namespace plat::web {
 
@@ -21,17 +22,6 @@ bool Contains(const auto& outer, const auto& inner)
 std::uint32_t Pixel(TColor color) { return 0xFF000000u | (color & 0x00FFFFFFu); }
 
 }  // namespace
-
-std::string CssFamily(const TFontSpec& font)
-{
-    // The page ships cut-down copies of the IPA faces under names of their own; the installed IPA and Noto faces
-    // follow, in case the page's fonts were replaced by the originals.
-    if (font.Name.find("明朝") != std::string::npos)
-        return "\"Plimsa Mincho\", IPAMincho, \"IPA明朝\", \"Noto Serif CJK JP\", \"MS Mincho\", serif";
-    if (font.Name.find("ゴシック") != std::string::npos)
-        return "\"Plimsa PGothic\", IPAPGothic, \"IPA Pゴシック\", \"Noto Sans CJK JP\", \"MS PGothic\", sans-serif";
-    return "\"" + font.Name + "\", sans-serif";
-}
 
 WebCanvas::WebCanvas(int imageId, std::function<TSize()> controlSize)
     : PixelCanvas(std::move(controlSize), [this](TSize size) { return MakeBitmap(size); }), imageId_(imageId)

@@ -14,10 +14,6 @@
 
 namespace plat::web {
 
-// The CSS font-family list that stands for a design face name ("明朝", "ＭＳ 明朝", "ＭＳ Ｐゴシック"): the page's own
-// faces first, then installed faces that hold the same characters.
-std::string CssFamily(const TFontSpec& font);
-
 // The canvas's bitmap, and what is known of what it holds.
 struct PageBitmap {
     double Ratio = 1;  // device pixels to a logical one
