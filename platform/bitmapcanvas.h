@@ -6,6 +6,7 @@
 // picture drawn again at the new resolution (Redraw), not scaled.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -14,6 +15,7 @@
 
 #include "platform/canvas.h"
 #include "platform/drawinglog.h"
+#include "platform/texttiles.h"
 
 namespace plat {
 
@@ -124,6 +126,37 @@ private:
     DrawingLog log_;
     std::uint64_t loggedFontsSet_ = ~std::uint64_t{0};  // FontsSet() when the face was last looked up; none yet
     std::uint32_t loggedFace_ = 0;
+};
+
+// A canvas whose bitmap holds device pixels, as every back end's but the headless one's: a rectangle is fills of
+// device pixels, the same on each.
+template <typename Picture>
+class PixelCanvas : public BitmapCanvas<Picture> {
+protected:
+    using BitmapCanvas<Picture>::BitmapCanvas;
+
+    // A fill of device pixels of the bitmap, clipped to it; the box may be empty.
+    virtual void Fill(const PixelBox& box, TColor color) = 0;
+    // A logical coordinate as the bitmap's device pixels place it.
+    virtual int ToDevice(int logical) const = 0;
+
+    // Rectangle's picture: the box in the brush inside a black outline one logical pixel wide. Worked out in device
+    // pixels, as the text boxes' corners are, so that fill, outline and text meet exactly at any density. The
+    // outline is four solid bands within the box, each as wide as one logical pixel spans: a pen that wide would
+    // round the box's corners. The whole box is filled first, so that a back end sees a fill of the whole bitmap
+    // as one.
+    void FillRectangle(int left, int top, int right, int bottom) final
+    {
+        const PixelBox box{ToDevice(left), ToDevice(top), ToDevice(right), ToDevice(bottom)};
+        const int pen = std::max(ToDevice(1), 1);
+        const int across = std::min(pen, box.Right - box.Left);
+        const int down = std::min(pen, box.Bottom - box.Top);
+        Fill(box, this->BrushColor());
+        Fill({box.Left, box.Top, box.Right, box.Top + down}, clBlack);
+        Fill({box.Left, box.Bottom - down, box.Right, box.Bottom}, clBlack);
+        Fill({box.Left, box.Top, box.Left + across, box.Bottom}, clBlack);
+        Fill({box.Right - across, box.Top, box.Right, box.Bottom}, clBlack);
+    }
 };
 
 }  // namespace plat

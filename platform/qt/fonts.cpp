@@ -10,19 +10,11 @@
 #include <QFontMetrics>
 #include <QRawFont>
 
+#include "platform/faceorder.h"
+
 namespace plat::qt {
 
 namespace {
-
-// The faces that stand in for each of the design's, best first: the IPA face of the same style and pitch, then
-// Noto CJK's. The design's faces without "Ｐ" are fixed-pitch (a full-width character one em wide, a half-width one
-// half of that), as are IPAMincho, IPAGothic and Noto Sans Mono CJK JP. Noto Serif CJK JP and Noto Sans CJK JP
-// are proportional; Noto has no fixed-pitch Mincho, so MS Mincho's Noto stand-ins are its Mincho and its
-// fixed-pitch Gothic.
-const QStringList MsMinchoStandIns = {"IPAMincho", "IPA明朝", "Noto Serif CJK JP", "Noto Sans Mono CJK JP"};
-const QStringList MsPMinchoStandIns = {"IPAPMincho", "IPA P明朝", "Noto Serif CJK JP", "IPAMincho"};
-const QStringList MsGothicStandIns = {"IPAGothic", "IPAゴシック", "Noto Sans Mono CJK JP", "Noto Sans CJK JP"};
-const QStringList MsPGothicStandIns = {"IPAPGothic", "IPA Pゴシック", "Noto Sans CJK JP", "IPAGothic"};
 
 // The font MakeFont is making, before it has a family. The character maps are read through a font of the same size,
 // pitch and hinting: its engine is the one the chosen family then draws with, where a font of any other size would
@@ -124,15 +116,10 @@ QStringList ChooseFamilies(const QStringList& preferred, bool fixedPitch, const 
 
 QStringList PreferredFamilies(const std::string& faceName, bool fixedPitch)
 {
-    const QString name = QString::fromStdString(faceName);
-    // "Ｐ" (full-width P) marks the proportional members of a family; a font asked for fixed pitch gets the
-    // stand-ins of the fixed-pitch member even so.
-    const bool proportional = name.contains(QStringLiteral("Ｐ")) && !fixedPitch;
-    if (name.contains(QStringLiteral("ゴシック")))
-        return proportional ? MsPGothicStandIns : MsGothicStandIns;
-    if (name.contains(QStringLiteral("明朝")))
-        return proportional ? MsPMinchoStandIns : MsMinchoStandIns;
-    return {name};
+    QStringList families;
+    for (const std::string& face : StandInFaces(faceName, fixedPitch))
+        families.append(QString::fromStdString(face));
+    return families;
 }
 
 QStringList FamiliesFor(const std::string& faceName, bool fixedPitch, const QString& text)

@@ -32,8 +32,8 @@ QStringList ChooseFamilies(const QStringList& preferred, bool fixedPitch, const 
                            const FontCatalog& catalog);
 
 // The preferred installed families for a design face name ("明朝", "ＭＳ 明朝", "ＭＳ Ｐゴシック"), before any
-// check of what they hold. fontconfig does not alias these names on Linux; without the mapping the marks would
-// come out in a Latin face.
+// check of what they hold: its stand-ins (platform/faceorder.h). fontconfig does not alias these names on Linux;
+// without them the marks would come out in a Latin face.
 QStringList PreferredFamilies(const std::string& faceName, bool fixedPitch);
 
 // The families for a design face that is to show text, chosen from the installed fonts once per face, pitch and

@@ -254,12 +254,8 @@ QWidget* FormWindow::MakeWidget(TControl& control, QWidget* parent)
         widget->SetItemIndex(group.ItemIndex());
         return widget;
     }
-    case TControlKind::Label: {
-        auto* label = new Label(parent);
-        label->SetCaption(Text(control.Caption()));
-        label->SetColor(control.Color());
-        return label;
-    }
+    case TControlKind::Label:
+        return new Label(static_cast<const TLabel&>(control), parent);
     }
     return nullptr;
 }

@@ -7,7 +7,9 @@
 
 namespace plat::qt {
 
-Label::Label(QWidget* parent) : QWidget(parent)
+Label::Label(const TLabel& component, QWidget* parent)
+    : QWidget(parent), component_(component), caption_(QString::fromStdString(component.Caption())),
+      color_(component.Color())
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -33,10 +35,10 @@ void Label::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), ToQColor(color_));
-    // Right against the right edge; the top of the text at (height - text height) / 2, rounded down.
+    // Right against the right edge, at the top the component gives a text of this height.
     const QFontMetrics metrics = fontMetrics();
     const int left = width() - metrics.horizontalAdvance(caption_);
-    const int top = (height() - metrics.height()) / 2;
+    const int top = component_.CaptionTop(metrics.height());
     painter.setFont(font());
     painter.setPen(ToQColor(clWindowText));
     painter.drawText(QPoint(left, top + metrics.ascent()), caption_);

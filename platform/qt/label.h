@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "platform/colors.h"
+#include "platform/forms.h"
 
 namespace plat::qt {
 
@@ -12,7 +13,8 @@ class Label : public QWidget {
     Q_OBJECT
 
 public:
-    explicit Label(QWidget* parent = nullptr);
+    // Shows the component's caption and colour as they are now, placing the caption where the component says.
+    explicit Label(const TLabel& component, QWidget* parent = nullptr);
 
     const QString& Caption() const { return caption_; }
     void SetCaption(const QString& caption);
@@ -25,8 +27,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    const TLabel& component_;
     QString caption_;
-    TColor color_ = clOlive;
+    TColor color_;
 };
 
 }  // namespace plat::qt

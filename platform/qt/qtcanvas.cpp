@@ -9,17 +9,18 @@
 
 #include "platform/qt/fonts.h"
 #include "platform/qt/qtcolor.h"
+#include "platform/textwidth.h"
 
 namespace plat::qt {
 
 namespace {
 
-int ToDevice(int logical, qreal ratio) { return static_cast<int>(std::lround(logical * ratio)); }
+int DeviceAt(int logical, qreal ratio) { return static_cast<int>(std::lround(logical * ratio)); }
 
 // A white RGB32 bitmap of a logical size at a device pixel ratio.
 QImage WhiteImage(TSize size, qreal ratio)
 {
-    QImage image(ToDevice(size.Width, ratio), ToDevice(size.Height, ratio), QImage::Format_RGB32);
+    QImage image(DeviceAt(size.Width, ratio), DeviceAt(size.Height, ratio), QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::white);
     return image;
@@ -37,7 +38,7 @@ void Blit(QImage& dst, const QImage& src, const QRect& box)
 }
 
 // Fills a rectangle of device pixels of an RGB32 image, clipped to it.
-void Fill(QImage& dst, const QRect& box, QRgb colour)
+void FillPixels(QImage& dst, const QRect& box, QRgb colour)
 {
     const QRect clipped = box & dst.rect();
     if (clipped.isEmpty())
@@ -48,17 +49,6 @@ void Fill(QImage& dst, const QRect& box, QRgb colour)
         std::fill(pixels + clipped.left(), pixels + clipped.right() + 1, colour);
     }
 }
-
-// Shift-JIS, the code page the design writes in, takes one byte for ASCII and the half-width katakana and two
-// for every other character; a fixed-pitch font gives each character as many half-width cells as it has bytes.
-int HalfWidthsOf(char32_t c) { return c < 0x80 || (c >= 0xFF61 && c <= 0xFF9F) ? 1 : 2; }
-
-// The half-width cell of a fixed-pitch font whose character cell is height pixels high. The IPA faces that stand
-// in for the design's have an em of 10/11 of their cell: at the board's height of 22, full-width marks 20 wide,
-// the board's column. Every face gets cells of those proportions and is sized into them, so that a face with
-// another cell (Noto CJK's is nearly 1.5 em high, a Latin fixed-pitch face's marks are half-width) still covers
-// the same grid.
-int HalfWidthFor(int height) { return height * 5 / 11; }
 
 // Shrinks the font until each of the characters is no wider than its cells. Spaces leave no ink to cut off, and
 // a Latin face's are wider than half a cell: heeding them would shrink the marks for nothing.
@@ -80,7 +70,7 @@ void FitIntoCells(QFont& font, const QString& characters, int halfWidth)
 }  // namespace
 
 QtCanvas::QtCanvas(std::function<QSize()> controlSize, std::function<qreal()> devicePixelRatio)
-    : BitmapCanvas(
+    : PixelCanvas(
           [controlSize = std::move(controlSize)] {
               const QSize size = controlSize();
               return TSize{size.width(), size.height()};
@@ -133,7 +123,9 @@ QtCanvas::TextFont QtCanvas::LookUpFont() const
         return {font, metrics, 0, metrics.height(), metrics.ascent()};
     }
     // A positive height is the character cell, which the face's own may fall short of; a negative one leaves the
-    // cell to the face. The glyphs sit in the middle of the cell.
+    // cell to the face. The glyphs sit in the middle of the cell. Each face is sized into half-width columns of the
+    // one width (textwidth.h), so that a face with another cell (Noto CJK's is nearly 1.5 em high, a Latin
+    // fixed-pitch face's marks are half-width) still covers the same grid.
     const int boxHeight = std::max(Font().Height, QFontMetrics(font).height());
     const int halfWidth = HalfWidthFor(boxHeight);
     FitIntoCells(font, repertoire_, halfWidth);
@@ -143,20 +135,23 @@ QtCanvas::TextFont QtCanvas::LookUpFont() const
 
 const QFont& QtCanvas::QtFont() const { return Text().Font; }
 
-QtCanvas::Line QtCanvas::LayOut(const QString& text) const
+QtCanvas::Line QtCanvas::LayOut(std::string_view text) const
 {
     const TextFont& font = Text();
-    if (font.HalfWidth == 0)
-        return {{{text, 0}}, font.Metrics.horizontalAdvance(text)};
+    if (font.HalfWidth == 0) {
+        const QString whole = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+        return {{{whole, 0}}, font.Metrics.horizontalAdvance(whole)};
+    }
     // Each character in the middle of its cells; a glyph wider than them is cut off at the box's edge, not let
     // into the next character's cell or, on the board, the next column.
     Line line;
-    for (const uint code : text.toUcs4()) {
-        const char32_t c = code;
-        const QString character = QString::fromUcs4(&c, 1);
+    for (std::size_t at = 0; at < text.size();) {
+        const utf8::Character c = utf8::Decode(text, at);
+        const QString character = QString::fromUtf8(text.data() + at, static_cast<qsizetype>(c.Length));
         const int cell = HalfWidthsOf(c) * font.HalfWidth;
         line.Pieces.push_back({character, line.Width + (cell - font.Metrics.horizontalAdvance(character)) / 2});
         line.Width += cell;
+        at += c.Length;
     }
     return line;
 }
@@ -170,7 +165,7 @@ QtCanvas::Box QtCanvas::DrawTile(std::string_view text) const
 {
     const qreal ratio = Bitmap().devicePixelRatio();
     const TextFont& font = Text();
-    const Line line = LayOut(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    const Line line = LayOut(text);
     QImage tile(ToDeviceCeil(line.Width, ratio), ToDeviceCeil(font.BoxHeight, ratio), QImage::Format_RGB32);
     tile.setDevicePixelRatio(ratio);
     tile.fill(ToQColor(BrushColor()));
@@ -187,30 +182,18 @@ QtCanvas::Box QtCanvas::DrawTile(std::string_view text) const
 void QtCanvas::WriteText(int x, int y, std::string_view text)
 {
     QImage& bitmap = Bitmap();
-    const qreal ratio = bitmap.devicePixelRatio();
     const Box& tile = Tile(text);
     Blit(bitmap, tile.Pixels,
-         QRect(QPoint(ToDevice(x, ratio), ToDevice(y, ratio)),
-               QPoint(ToDevice(x + tile.Width, ratio) - 1, ToDevice(y + tile.Height, ratio) - 1)));
+         QRect(QPoint(ToDevice(x), ToDevice(y)), QPoint(ToDevice(x + tile.Width) - 1, ToDevice(y + tile.Height) - 1)));
     Notify();
 }
 
-void QtCanvas::FillRectangle(int left, int top, int right, int bottom)
+void QtCanvas::Fill(const PixelBox& box, TColor color)
 {
-    QImage& bitmap = Bitmap();
-    // Worked out in device pixels, the same way as the text boxes' corners, so that fill, outline and text meet
-    // exactly at any ratio; the one-pixel pen becomes as many device pixels as one logical pixel spans.
-    const qreal ratio = bitmap.devicePixelRatio();
-    const QRect box(QPoint(ToDevice(left, ratio), ToDevice(top, ratio)),
-                    QPoint(ToDevice(right, ratio) - 1, ToDevice(bottom, ratio) - 1));
-    const int pen = std::max(ToDevice(1, ratio), 1);
-    const QRgb ink = qRgb(0, 0, 0);
-    Fill(bitmap, box, ToQColor(BrushColor()).rgb());
-    Fill(bitmap, QRect(box.left(), box.top(), box.width(), pen), ink);
-    Fill(bitmap, QRect(box.left(), box.bottom() + 1 - pen, box.width(), pen), ink);
-    Fill(bitmap, QRect(box.left(), box.top(), pen, box.height()), ink);
-    Fill(bitmap, QRect(box.right() + 1 - pen, box.top(), pen, box.height()), ink);
+    FillPixels(Bitmap(), QRect(box.Left, box.Top, box.Right - box.Left, box.Bottom - box.Top), ToQColor(color).rgb());
     Notify();
 }
+
+int QtCanvas::ToDevice(int logical) const { return DeviceAt(logical, Bitmap().devicePixelRatio()); }
 
 }  // namespace plat::qt

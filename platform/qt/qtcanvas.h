@@ -17,7 +17,7 @@
 
 namespace plat::qt {
 
-class QtCanvas : public BitmapCanvas<QImage> {
+class QtCanvas : public PixelCanvas<QImage> {
 public:
     // controlSize gives the image control's current logical size; devicePixelRatio its screen's ratio, read once,
     // when the bitmap is created. All coordinates stay logical; the bitmap and the text boxes hold ratio times as
@@ -39,7 +39,8 @@ public:
 
 protected:
     void WriteText(int x, int y, std::string_view text) override;
-    void FillRectangle(int left, int top, int right, int bottom) override;
+    void Fill(const PixelBox& box, TColor color) override;
+    int ToDevice(int logical) const override;
 
 private:
     // The font as looked up, with the box it writes text into.
@@ -77,7 +78,7 @@ private:
     const TextFont& Text() const;
     TextFont LookUpFont() const;
     void ForgetFont();
-    Line LayOut(const QString& text) const;
+    Line LayOut(std::string_view text) const;
     void Notify() const;
 
     QString repertoire_;

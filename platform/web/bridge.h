@@ -50,10 +50,11 @@ double plimsa_web_bitmap(int id, int width, int height);
 void plimsa_web_present(const std::uint32_t* pixels, int width, int height, int x, int y, int w, int h);
 
 // Text as the page's renderer draws it: the board's font, and an opaque text box drawn in it. plimsa_web_text_box
-// draws one and returns its width in logical pixels; the other two give its height in logical pixels and copy its
-// pixels (each side the logical one times the ratio, rounded).
+// draws one at least least logical pixels wide and returns its width in logical pixels; plimsa_web_text_box_height
+// gives the height of the font's character cell, every box's, in logical pixels; plimsa_web_text_box_pixels copies
+// the last box's pixels (its width times the ratio, rounded up, by its height times the ratio, rounded).
 void plimsa_web_canvas_font(const char* family, int height);
-int plimsa_web_text_box(const char* text, std::size_t length, plat::TColor color, plat::TColor brush);
+int plimsa_web_text_box(const char* text, std::size_t length, plat::TColor color, plat::TColor brush, int least);
 int plimsa_web_text_box_height();
 void plimsa_web_text_box_pixels(std::uint32_t* pixels);
 }

@@ -2,6 +2,7 @@
 #   SOURCE   platform/web: index.html, plimsa.css, manifest.webmanifest, serviceworker.js
 #   FONTS    the fonts' folder: plimsa-mincho.woff2, plimsa-pgothic.woff2, LICENSE-fonts.txt
 #   ICONS    the icons' folder: plimsa-192.png, plimsa-512.png, plimsa-maskable-512.png
+#   FACES    the style sheet's rule that names the form's face (faces.css, printed by plimsa_page_faces)
 #   SCRIPT   the program's script, which names its module plimsa.wasm
 #   MODULE   the program's module
 #
@@ -13,7 +14,7 @@
 # every other file for its cache under a version that is a hash of that list.
 cmake_minimum_required(VERSION 3.25)
 
-foreach(input SOURCE FONTS ICONS SCRIPT MODULE DIR)
+foreach(input SOURCE FONTS ICONS FACES SCRIPT MODULE DIR)
     if(NOT ${input})
         message(FATAL_ERROR "page.cmake needs -D${input}=...")
     endif()
@@ -81,6 +82,14 @@ endforeach()
 file(COPY_FILE "${FONTS}/LICENSE-fonts.txt" "${DIR}/fonts/LICENSE-fonts.txt")
 file(READ "${SOURCE}/plimsa.css" css)
 rename_in(css fonts/plimsa-mincho.woff2 fonts/plimsa-pgothic.woff2)
+# The form's face, which the sheet leaves to the program's list of faces, in place of the comment that says so.
+file(READ "${FACES}" faces)
+set(faces_place "/* The form's face: written here by the build. */\n")
+string(FIND "${css}" "${faces_place}" at)
+if(at EQUAL -1)
+    message(FATAL_ERROR "plimsa.css has no place for the form's face")
+endif()
+string(REPLACE "${faces_place}" "${faces}" css "${css}")
 put_text(plimsa.css "${css}")
 
 # The module, and the script that loads it.

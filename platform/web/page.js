@@ -7,8 +7,8 @@
 // again when it arrives. The script runs as soon as it has arrived, beside the style sheet and the fonts, and the
 // module starts compiling then; the faces are asked for from that moment too, not only once the module is ready (the
 // run-time calls preRun then): they are declared by the style sheet, so it is awaited first, and main() needs the
-// body to put its window in.
-var PlimsaFaces = ['22px "Plimsa Mincho"', '12px "Plimsa PGothic"'];
+// body to put its window in. The faces are the style sheet's own, as it declares them: the page names neither them
+// nor the sizes the program writes in.
 var PlimsaFaceWait = 3000;  // milliseconds
 
 var plimsaPageParsed = document.readyState !== 'loading' ? Promise.resolve() : new Promise(function (resolve) {
@@ -23,12 +23,11 @@ var plimsaPageReady = plimsaPageParsed.then(function () {
     sheet.addEventListener('error', resolve);
   });
 }).then(function () {
-  var loaded = Promise.all(PlimsaFaces.map(function (face) {
-    return document.fonts.load(face, '\u2605\u500b').catch(function () {});
-  }));
+  var faces = Array.from(document.fonts);
+  var loaded = Promise.all(faces.map(function (face) { return face.load().catch(function () {}); }));
   var late = new Promise(function (resolve) { setTimeout(resolve, PlimsaFaceWait); });
   return Promise.race([loaded, late]).then(function () {
-    if (!PlimsaFaces.every(function (face) { return document.fonts.check(face, '\u2605\u500b'); }))
+    if (!faces.every(function (face) { return face.status === 'loaded'; }))
       loaded.then(function () { Plimsa.facesChanged(); });
   });
 });

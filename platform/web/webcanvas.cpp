@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/textwidth.h"
 #include "platform/web/bridge.h"
+#include "platform/web/cssfamily.h"
 
 namespace plat::web {
 
@@ -21,19 +23,8 @@ std::uint32_t Pixel(TColor color) { return 0xFF000000u | (color & 0x00FFFFFFu); 
 
 }  // namespace
 
-std::string CssFamily(const TFontSpec& font)
-{
-    // The page ships cut-down copies of the IPA faces under names of their own; the installed IPA and Noto faces
-    // follow, in case the page's fonts were replaced by the originals.
-    if (font.Name.find("明朝") != std::string::npos)
-        return "\"Plimsa Mincho\", IPAMincho, \"IPA明朝\", \"Noto Serif CJK JP\", \"MS Mincho\", serif";
-    if (font.Name.find("ゴシック") != std::string::npos)
-        return "\"Plimsa PGothic\", IPAPGothic, \"IPA Pゴシック\", \"Noto Sans CJK JP\", \"MS PGothic\", sans-serif";
-    return "\"" + font.Name + "\", sans-serif";
-}
-
 WebCanvas::WebCanvas(int imageId, std::function<TSize()> controlSize)
-    : BitmapCanvas(std::move(controlSize), [this](TSize size) { return MakeBitmap(size); }), imageId_(imageId)
+    : PixelCanvas(std::move(controlSize), [this](TSize size) { return MakeBitmap(size); }), imageId_(imageId)
 {
 }
 
@@ -58,16 +49,19 @@ void WebCanvas::SetFont(const TFontSpec& font)
     Use();
     TCanvas::SetFont(font);
     plimsa_web_canvas_font(CssFamily(font).c_str(), font.Height);
+    cellHeight_ = plimsa_web_text_box_height();
     tiles_.Clear();
 }
 
 WebCanvas::TextBox WebCanvas::DrawTile(std::string_view text) const
 {
     TextBox box;
-    box.Width = plimsa_web_text_box(text.data(), text.size(), Font().Color, BrushColor());
-    box.Height = plimsa_web_text_box_height();
+    // A fixed-pitch font's text takes its columns at least (textwidth.h).
+    const int least = Font().FixedPitch ? FixedPitchWidth(text, cellHeight_) : 0;
+    box.Width = plimsa_web_text_box(text.data(), text.size(), Font().Color, BrushColor(), least);
+    box.Height = cellHeight_;
     PixelTile& tile = box.Pixels;
-    tile.Width = ToDevice(box.Width);
+    tile.Width = static_cast<int>(std::ceil(box.Width * Bitmap().Ratio));
     tile.Height = ToDevice(box.Height);
     tile.Pixels.resize(static_cast<std::size_t>(tile.Width) * static_cast<std::size_t>(tile.Height));
     plimsa_web_text_box_pixels(tile.Pixels.data());
@@ -89,10 +83,10 @@ void WebCanvas::WriteText(int x, int y, std::string_view text)
     Changed(box);
 }
 
-void WebCanvas::Fill(Box box, TColor color)
+void WebCanvas::Fill(const PixelBox& fill, TColor color)
 {
     PageBitmap& bitmap = Bitmap();
-    box = Intersect(box, {0, 0, bitmap.Width, bitmap.Height});
+    Box box = Intersect(fill, {0, 0, bitmap.Width, bitmap.Height});
     if (box.Empty())
         return;
     if (color == bitmap.PlainColor && Contains(bitmap.Plain, box)) {
@@ -117,19 +111,6 @@ void WebCanvas::Fill(Box box, TColor color)
         std::fill(line + box.Left, line + box.Right, pixel);
     }
     Changed(box);
-}
-
-void WebCanvas::FillRectangle(int left, int top, int right, int bottom)
-{
-    // Worked out in device pixels, the same way as the text boxes' corners, so that fill, outline and text meet
-    // exactly at any ratio; the one-pixel pen becomes as many device pixels as one logical pixel spans.
-    const Box box{ToDevice(left), ToDevice(top), ToDevice(right), ToDevice(bottom)};
-    const int pen = std::max(ToDevice(1), 1);
-    Fill(box, BrushColor());
-    Fill({box.Left, box.Top, box.Right, box.Top + pen}, clBlack);
-    Fill({box.Left, box.Bottom - pen, box.Right, box.Bottom}, clBlack);
-    Fill({box.Left, box.Top, box.Left + pen, box.Bottom}, clBlack);
-    Fill({box.Right - pen, box.Top, box.Right, box.Bottom}, clBlack);
 }
 
 WebCanvas::Box WebCanvas::Intersect(Box a, Box b)

@@ -14,10 +14,6 @@
 
 namespace plat::web {
 
-// The CSS font-family list that stands for a design face name ("明朝", "ＭＳ 明朝", "ＭＳ Ｐゴシック"): the page's own
-// faces first, then installed faces that hold the same characters.
-std::string CssFamily(const TFontSpec& font);
-
 // The canvas's bitmap, and what is known of what it holds.
 struct PageBitmap {
     double Ratio = 1;  // device pixels to a logical one
@@ -31,7 +27,7 @@ struct PageBitmap {
     PixelBox Drawn;
 };
 
-class WebCanvas : public BitmapCanvas<PageBitmap> {
+class WebCanvas : public PixelCanvas<PageBitmap> {
 public:
     // imageId names the image control's element; controlSize gives the control's current size.
     WebCanvas(int imageId, std::function<TSize()> controlSize);
@@ -43,14 +39,14 @@ public:
 
 protected:
     void WriteText(int x, int y, std::string_view text) override;
-    void FillRectangle(int left, int top, int right, int bottom) override;
+    void Fill(const PixelBox& box, TColor color) override;
+    int ToDevice(int logical) const override;
 
 private:
     // A rectangle of device pixels, right and bottom exclusive.
     using Box = PixelBox;
 
     PageBitmap MakeBitmap(TSize size) const;
-    int ToDevice(int logical) const;
     // An opaque text box as the page's text renderer draws it: its pixels, and its size in logical pixels.
     struct TextBox {
         PixelTile Pixels;
@@ -58,7 +54,6 @@ private:
         int Height = 0;
     };
     TextBox DrawTile(std::string_view text) const;
-    void Fill(Box box, TColor color);
     void Changed(Box box);
     // Records pixels written inside the plain box (see PageBitmap::Plain).
     void Drawn(Box box);
@@ -66,6 +61,7 @@ private:
     static Box Union(Box a, Box b);
 
     int imageId_;
+    int cellHeight_ = 0;  // the board font's character cell, in logical pixels
     Box changed_;
     // Boxes the page's text renderer has drawn, each asked of it once.
     TextTiles<TextBox> tiles_;

@@ -11,6 +11,7 @@
 #include "platform/application.h"
 #include "platform/utf8.h"
 #include "platform/web/bridge.h"
+#include "platform/web/cssfamily.h"
 
 namespace plat::web {
 

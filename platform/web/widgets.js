@@ -303,19 +303,18 @@ var PlimsaWidgets = {
     },
 
     // Draws text opaquely on the text box canvas: its box is filled with the brush and the text written in its
-    // colour. Every box is at least as wide as a fixed-pitch Japanese face makes it (a full-width character as wide
-    // as the cell is high, a Latin one half that), so that a face with narrower glyphs still covers each cell of the
-    // board whole; the text is centred in a box wider than itself. Returns the box's width in logical pixels.
-    drawTextBox: function (text, color, brush) {
+    // colour. The box is at least least logical pixels wide (a fixed-pitch font's columns, which the program works
+    // out), so that a face with narrower glyphs still covers each cell of the board whole; the text is centred in a
+    // box wider than itself. Returns the box's width in logical pixels; its device pixels are that width times the
+    // ratio, rounded up, so that the box covers the device pixels its logical width spans wherever it is put.
+    drawTextBox: function (text, color, brush, least) {
       var font = Plimsa.boardFont, ratio = Plimsa.ratio;
       var box = Plimsa.textBox || (Plimsa.textBox = document.createElement('canvas'));
       var context = box.getContext('2d', {willReadFrequently: true});
       context.font = font.css;
       var width = context.measureText(text).width;
-      var least = 0;
-      for (var c of text) least += c.codePointAt(0) >= 0x2000 ? font.cell : font.cell / 2;
-      var logical = Math.max(Math.round(width), Math.round(least));
-      box.width = Math.round(logical * ratio);
+      var logical = Math.max(Math.round(width), least);
+      box.width = Math.ceil(logical * ratio);
       box.height = Math.round(font.cell * ratio);
       // The brush fills every device pixel of the box. Filled in logical pixels, a box 22 high at 1.75 (38.5 device
       // pixels) would leave its last row half transparent, and that row shows as a dark line across the board.
@@ -666,8 +665,8 @@ var PlimsaWidgets = {
   },
 
   plimsa_web_text_box__deps: ['$Plimsa'],
-  plimsa_web_text_box: function (text, length, color, brush) {
-    return Plimsa.drawTextBox(UTF8ToString(text, length), color, brush);
+  plimsa_web_text_box: function (text, length, color, brush, least) {
+    return Plimsa.drawTextBox(UTF8ToString(text, length), color, brush, least);
   },
 
   plimsa_web_text_box_height__deps: ['$Plimsa'],

@@ -6,7 +6,7 @@
 #include <tuple>
 #include <vector>
 
-#include "platform/win32/faceorder.h"
+#include "platform/faceorder.h"
 
 namespace plat::win32 {
 
@@ -16,7 +16,7 @@ namespace {
 int CALLBACK AddFace(const LOGFONTW* font, const TEXTMETRICW*, DWORD, LPARAM list) noexcept
 {
     reinterpret_cast<std::vector<InstalledFace>*>(list)->push_back(
-        {font->lfFaceName, font->lfCharSet, (font->lfPitchAndFamily & 0x3) == FIXED_PITCH});
+        {Utf8(font->lfFaceName), font->lfCharSet, (font->lfPitchAndFamily & 0x3) == FIXED_PITCH});
     return 1;
 }
 
@@ -32,13 +32,13 @@ std::vector<InstalledFace> InstalledFaces()
     return faces;
 }
 
-std::wstring ChooseFace(const std::wstring& design, bool fixedPitch, std::wstring_view characters)
+std::wstring ChooseFace(const std::string& design, bool fixedPitch, std::wstring_view characters)
 {
-    for (const std::wstring& face : FaceCandidates(design, fixedPitch, InstalledFaces()))
-        if (FaceHolds(face, characters))
-            return face;
+    for (const std::string& face : FaceCandidates(design, fixedPitch, InstalledFaces()))
+        if (std::wstring wide = Wide(face); FaceHolds(wide, characters))
+            return wide;
     // Nothing installed shows the text: the font mapper does what it can with the design's name.
-    return design;
+    return Wide(design);
 }
 
 }  // namespace
@@ -73,7 +73,7 @@ std::wstring FaceFor(const std::string& designName, bool fixedPitch, std::wstrin
     const auto key = std::make_tuple(designName, fixedPitch, std::wstring(characters));
     auto found = chosen.find(key);
     if (found == chosen.end())
-        found = chosen.emplace(key, ChooseFace(Wide(designName), fixedPitch, characters)).first;
+        found = chosen.emplace(key, ChooseFace(designName, fixedPitch, characters)).first;
     return found->second;
 }
 

@@ -12,8 +12,8 @@
 namespace plat::win32 {
 
 // The installed face to create for a design face that is to show every one of characters: the first of
-// FaceCandidates (faceorder.h) that holds them, else the design's name as it is, left to the font mapper. Remembered
-// per name, pitch and characters for the rest of the run.
+// FaceCandidates (platform/faceorder.h) that holds them, else the design's name as it is, left to the font mapper.
+// Remembered per name, pitch and characters for the rest of the run.
 std::wstring FaceFor(const std::string& designName, bool fixedPitch, std::wstring_view characters);
 
 // Whether the installed face has its own glyph for every one of characters.

@@ -1,116 +1,18 @@
-// The GDI canvas: opaque text with ExtTextOut, a solid brush, Rectangle's box with a one-logical-pixel black outline.
+// The GDI canvas: opaque text boxes drawn by ExtTextOut and copied into the DIB, fills written into it.
 #include "platform/win32/gdicanvas.h"
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <utility>
 
+#include "platform/textwidth.h"
 #include "platform/win32/fonts.h"
 
 namespace plat::win32 {
 
-namespace {
-
-// How many half-width columns the text takes in a fixed-pitch Japanese face: one per byte of its Shift-JIS form,
-// two for every character beyond ASCII but the half-width katakana.
-int Columns(std::wstring_view text)
-{
-    int columns = 0;
-    for (wchar_t c : text)
-        columns += (c < 0x80 || (c >= 0xFF61 && c <= 0xFF9F)) ? 1 : 2;
-    return columns;
-}
-
-// Deletes a GDI object that no DC has selected, if there is one.
-template <typename Handle>
-void Delete(Handle& object)
-{
-    if (object)
-        DeleteObject(object);
-    object = nullptr;
-}
-
-}  // namespace
-
-Dib MakeDib(HDC dc, SIZE size)
-{
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = size.cx;
-    info.bmiHeader.biHeight = -size.cy;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    Dib dib;
-    void* bits = nullptr;
-    dib.Bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    dib.Bits = static_cast<std::uint32_t*>(bits);
-    if (dib.Bits)
-        std::fill_n(dib.Bits, static_cast<std::size_t>(size.cx) * static_cast<std::size_t>(size.cy), 0xFFFFFFu);
-    return dib;
-}
-
-DibSurface::DibSurface(TSize logical, UINT dpi) : Dpi(dpi)
-{
-    Size = {std::max(ToDevice(logical.Width), 1), std::max(ToDevice(logical.Height), 1)};
-    Dc = CreateCompatibleDC(nullptr);
-    const Dib dib = MakeDib(Dc, Size);
-    bitmap_ = dib.Bitmap;
-    Bits = dib.Bits;
-    oldBitmap_ = SelectObject(Dc, bitmap_);
-    SetBkMode(Dc, OPAQUE);
-    SetTextAlign(Dc, TA_LEFT | TA_TOP | TA_NOUPDATECP);
-}
-
-DibSurface::DibSurface(DibSurface&& other) noexcept { *this = std::move(other); }
-
-DibSurface& DibSurface::operator=(DibSurface&& other) noexcept
-{
-    if (this != &other) {
-        Release();
-        Dpi = other.Dpi;
-        Dc = std::exchange(other.Dc, nullptr);
-        Size = other.Size;
-        Bits = std::exchange(other.Bits, nullptr);
-        bitmap_ = std::exchange(other.bitmap_, nullptr);
-        oldBitmap_ = std::exchange(other.oldBitmap_, nullptr);
-        brush_ = std::exchange(other.brush_, nullptr);
-        font_ = std::exchange(other.font_, nullptr);
-    }
-    return *this;
-}
-
-DibSurface::~DibSurface() { Release(); }
-
-// Objects are deleted once no DC has them selected.
-void DibSurface::Release()
-{
-    if (Dc) {
-        SelectObject(Dc, oldBitmap_);
-        SelectObject(Dc, GetStockObject(SYSTEM_FONT));
-        SelectObject(Dc, GetStockObject(WHITE_BRUSH));
-        DeleteDC(Dc);
-        Dc = nullptr;
-    }
-    Delete(bitmap_);
-    Delete(brush_);
-    Delete(font_);
-}
-
-template <typename Handle>
-void DibSurface::Replace(Handle& selected, Handle object)
-{
-    SelectObject(Dc, object);
-    Delete(selected);
-    selected = object;
-}
-
-void DibSurface::SelectBrush(HBRUSH brush) { Replace(brush_, brush); }
-
-void DibSurface::SelectFont(HFONT font) { Replace(font_, font); }
-
 GdiCanvas::GdiCanvas(std::function<TSize()> controlSize, std::function<UINT()> dpi, std::wstring characters)
-    : BitmapCanvas(std::move(controlSize), [this](TSize size) { return MakeSurface(size); }),
+    : PixelCanvas(std::move(controlSize), [this](TSize size) { return MakeSurface(size); }),
       monitorDpi_(std::move(dpi)),
       characters_(std::move(characters))
 {
@@ -119,20 +21,8 @@ GdiCanvas::GdiCanvas(std::function<TSize()> controlSize, std::function<UINT()> d
 DibSurface GdiCanvas::MakeSurface(TSize size)
 {
     DibSurface surface(size, monitorDpi_ ? monitorDpi_() : 96);
-    Prepare(surface);
-    return surface;
-}
-
-void GdiCanvas::Prepare(DibSurface& surface)
-{
-    SelectBrush(surface);
     SelectBoardFont(surface);
-}
-
-void GdiCanvas::SelectBrush(DibSurface& surface)
-{
-    surface.SelectBrush(CreateSolidBrush(BrushColor()));
-    SetBkColor(surface.Dc, BrushColor());
+    return surface;
 }
 
 void GdiCanvas::SelectBoardFont(DibSurface& surface)
@@ -140,22 +30,16 @@ void GdiCanvas::SelectBoardFont(DibSurface& surface)
     if (Font().Name.empty())
         return;
     surface.SelectFont(CreateDesignFont(Font(), characters_, surface.Dpi));
-    // A half-width column is half the character cell, as in the Japanese fixed-pitch faces the design names: a
-    // narrower stand-in face (IPAMincho, Noto CJK) still draws each text in the box the design's face would.
     TEXTMETRICW metrics{};
     GetTextMetricsW(surface.Dc, &metrics);
     // A positive height is the character cell the design asks for; a face whose rounding gives a pixel less still
     // fills it.
     cellHeight_ = std::max<int>(metrics.tmHeight, Font().Height > 0 ? surface.ToDevice(Font().Height) : 0);
-    column_ = Font().FixedPitch ? (cellHeight_ + 1) / 2 : 0;
+    // The columns of fixed-pitch text are those of every back end (textwidth.h), measured as the board is laid
+    // out, in logical pixels: a narrower stand-in face (IPAMincho, Noto CJK) still covers each cell whole.
+    const int faceCell = MulDiv(metrics.tmHeight, 96, static_cast<int>(surface.Dpi));
+    logicalCell_ = Font().FixedPitch ? std::max(Font().Height, faceCell) : 0;
     tiles_.Clear();
-}
-
-void GdiCanvas::SetBrushColor(TColor color)
-{
-    TCanvas::SetBrushColor(color);
-    if (DibSurface* surface = BitmapIfMade())
-        SelectBrush(*surface);
 }
 
 void GdiCanvas::SetFont(const TFontSpec& font)
@@ -172,7 +56,7 @@ void GdiCanvas::WriteText(int x, int y, std::string_view text)
 {
     DibSurface& surface = Bitmap();
     const PixelTile& tile =
-        tiles_.FindOrDraw(text, Font().Color, BrushColor(), [&] { return DrawTile(Wide(text)); });
+        tiles_.FindOrDraw(text, Font().Color, BrushColor(), [&] { return DrawTile(text); });
     GdiFlush();
     // A positive font height is the character cell: the box ends where the cell below starts at this place. At 120
     // dpi a cell 22 logical pixels high spans 27 or 28 device pixels by turns, and the box drawn at its full height
@@ -185,15 +69,22 @@ void GdiCanvas::WriteText(int x, int y, std::string_view text)
         Changed();
 }
 
-PixelTile GdiCanvas::DrawTile(const std::wstring& text) const
+// At least as many device pixels as the logical width spans wherever it starts: ToDevice rounds each edge.
+int GdiCanvas::DeviceWidth(int logical) const
+{
+    return static_cast<int>(std::min<std::int64_t>((std::int64_t{logical} * Bitmap().Dpi + 95) / 96, INT_MAX));
+}
+
+PixelTile GdiCanvas::DrawTile(std::string_view utf8) const
 {
     const DibSurface& surface = Bitmap();
-    // The box is as wide as the text, and at least as wide as its columns of the design's face.
+    const std::wstring text = Wide(utf8);
+    // The box is as wide as the text, and at least as wide as its columns, up to the next column of the board.
     const int length = static_cast<int>(text.size());
     SIZE extent{};
     GetTextExtentPoint32W(surface.Dc, text.c_str(), length, &extent);
-    const SIZE size{std::max<LONG>(std::max<LONG>(extent.cx, Columns(text) * column_), 1),
-                    std::max(cellHeight_, 1)};
+    const int columns = logicalCell_ > 0 ? DeviceWidth(FixedPitchWidth(utf8, logicalCell_)) : 0;
+    const SIZE size{std::max<LONG>(std::max<LONG>(extent.cx, columns), 1), std::max(cellHeight_, 1)};
     HDC dc = CreateCompatibleDC(surface.Dc);
     const Dib dib = MakeDib(dc, size);
     HGDIOBJ oldBitmap = SelectObject(dc, dib.Bitmap);
@@ -213,23 +104,20 @@ PixelTile GdiCanvas::DrawTile(const std::wstring& text) const
     return tile;
 }
 
-void GdiCanvas::FillRectangle(int left, int top, int right, int bottom)
+void GdiCanvas::Fill(const PixelBox& box, TColor color)
 {
-    // Rectangle's picture: the box in the brush inside a black outline as wide as one logical pixel (at 100 % the
-    // default pen's one device pixel). The outline is four solid bands rather than a pen that wide: a wide pen's round
-    // joins leave the box's corner pixels unpainted from 250 % up.
+    // Written into the DIB's memory, as the text boxes are copied: both in the order they are drawn.
     DibSurface& surface = Bitmap();
-    const int l = ToDevice(left);
-    const int t = ToDevice(top);
-    const int r = ToDevice(right);
-    const int b = ToDevice(bottom);
-    const int width = ToDevice(1);
-    if (r - l > 2 * width && b - t > 2 * width)
-        PatBlt(surface.Dc, l + width, t + width, r - l - 2 * width, b - t - 2 * width, PATCOPY);
-    PatBlt(surface.Dc, l, t, r - l, std::min(width, b - t), BLACKNESS);
-    PatBlt(surface.Dc, l, std::max(b - width, t), r - l, std::min(width, b - t), BLACKNESS);
-    PatBlt(surface.Dc, l, t, std::min(width, r - l), b - t, BLACKNESS);
-    PatBlt(surface.Dc, std::max(r - width, l), t, std::min(width, r - l), b - t, BLACKNESS);
+    const PixelBox clipped{std::max(box.Left, 0), std::max(box.Top, 0), std::min<int>(box.Right, surface.Size.cx),
+                           std::min<int>(box.Bottom, surface.Size.cy)};
+    if (clipped.Empty())
+        return;
+    GdiFlush();
+    const std::uint32_t pixel = DibPixel(color);
+    for (int row = clipped.Top; row < clipped.Bottom; ++row) {
+        std::uint32_t* line = surface.Bits + static_cast<std::size_t>(row) * static_cast<std::size_t>(surface.Size.cx);
+        std::fill(line + clipped.Left, line + clipped.Right, pixel);
+    }
     if (Changed)
         Changed();
 }
@@ -246,10 +134,8 @@ TColor GdiCanvas::Pixel(int x, int y)
     GdiFlush();
     if (x < 0 || y < 0 || x >= surface.Size.cx || y >= surface.Size.cy)
         return clBlack;
-    const std::uint32_t bgr = surface.Bits[static_cast<std::size_t>(y) * static_cast<std::size_t>(surface.Size.cx) +
-                                           static_cast<std::size_t>(x)];
-    // The DIB holds 0x00RRGGBB; a colour is 0x00BBGGRR.
-    return ((bgr >> 16) & 0xFF) | (bgr & 0xFF00) | ((bgr & 0xFF) << 16);
+    return ColorOf(surface.Bits[static_cast<std::size_t>(y) * static_cast<std::size_t>(surface.Size.cx) +
+                                static_cast<std::size_t>(x)]);
 }
 
 }  // namespace plat::win32

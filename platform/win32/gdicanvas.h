@@ -11,50 +11,12 @@
 #include "platform/bitmapcanvas.h"
 #include "platform/canvas.h"
 #include "platform/texttiles.h"
+#include "platform/win32/dibsurface.h"
 #include "platform/win32/winapi.h"
 
 namespace plat::win32 {
 
-// A 32-bit top-down DIB section, filled white; its bits are 0x00RRGGBB, top row first.
-struct Dib {
-    HBITMAP Bitmap = nullptr;
-    std::uint32_t* Bits = nullptr;
-};
-Dib MakeDib(HDC dc, SIZE size);
-
-// The canvas's bitmap: a 32-bit top-down DIB section at a resolution, white at first, selected into a memory DC of
-// its own, which writes text opaquely from its top-left corner with the brush and font selected into it.
-class DibSurface {
-public:
-    DibSurface(TSize logical, UINT dpi);
-    DibSurface(DibSurface&& other) noexcept;
-    DibSurface& operator=(DibSurface&& other) noexcept;
-    ~DibSurface();
-
-    int ToDevice(int logical) const { return MulDiv(logical, static_cast<int>(Dpi), 96); }
-    // The DC takes the brush or font and owns it until the next one replaces it or the surface goes.
-    void SelectBrush(HBRUSH brush);
-    void SelectFont(HFONT font);
-    HFONT Font() const { return font_; }
-
-    UINT Dpi = 96;
-    HDC Dc = nullptr;
-    SIZE Size{};  // device pixels
-    std::uint32_t* Bits = nullptr;  // 0x00RRGGBB, top row first
-
-private:
-    void Release();
-    // Selects object in place of the one selected, which is deleted.
-    template <typename Handle>
-    void Replace(Handle& selected, Handle object);
-
-    HBITMAP bitmap_ = nullptr;
-    HGDIOBJ oldBitmap_ = nullptr;
-    HBRUSH brush_ = nullptr;
-    HFONT font_ = nullptr;
-};
-
-class GdiCanvas : public BitmapCanvas<DibSurface> {
+class GdiCanvas : public PixelCanvas<DibSurface> {
 public:
     // controlSize: the image control's size as the form lays it out now, in logical pixels. dpi: the monitor's
     // resolution now; the bitmap takes it, with the control's size, at its first use. characters: every character
@@ -66,7 +28,6 @@ public:
     // Called after each drawing operation: the window shows the new picture when it next paints.
     std::function<void()> Changed;
 
-    void SetBrushColor(TColor color) override;
     void SetFont(const TFontSpec& font) override;
 
     // The bitmap's memory DC and its size in device pixels, for painting; made at the first call if need be.
@@ -79,22 +40,20 @@ public:
 
 protected:
     void WriteText(int x, int y, std::string_view text) override;
-    void FillRectangle(int left, int top, int right, int bottom) override;
+    void Fill(const PixelBox& box, TColor color) override;
+    int ToDevice(int logical) const override { return Bitmap().ToDevice(logical); }
 
 private:
     DibSurface MakeSurface(TSize size);
-    // Selects the canvas's brush and font into a surface.
-    void Prepare(DibSurface& surface);
-    void SelectBrush(DibSurface& surface);
     void SelectBoardFont(DibSurface& surface);
-    int ToDevice(int logical) const { return Bitmap().ToDevice(logical); }
-    // A text's opaque box as ExtTextOut draws it in the board's font, in device pixels.
-    PixelTile DrawTile(const std::wstring& text) const;
+    // A UTF-8 text's opaque box as ExtTextOut draws it in the board's font, in device pixels.
+    PixelTile DrawTile(std::string_view utf8) const;
+    int DeviceWidth(int logical) const;
 
     std::function<UINT()> monitorDpi_;
     std::wstring characters_;
-    int column_ = 0;      // device width of a half-width column of the font
-    int cellHeight_ = 0;  // device height of the font's character cell
+    int cellHeight_ = 0;   // device height of the font's character cell
+    int logicalCell_ = 0;  // logical height of a fixed-pitch font's character cell, which its columns follow; else 0
     // The boxes ExtTextOut has drawn, at the bitmap's resolution.
     TextTiles<PixelTile> tiles_;
 };

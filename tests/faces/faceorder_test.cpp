@@ -4,27 +4,28 @@
 // text is taken; every face listed here holds the window's characters, so the first candidate is the face shown.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
-#include "platform/win32/faceorder.h"
+#include "platform/faceorder.h"
 
 namespace {
 
-using plat::win32::FaceCandidates;
-using plat::win32::InstalledFace;
+using plat::FaceCandidates;
+using plat::InstalledFace;
 
 constexpr int Ansi = 0;
-constexpr int ShiftJis = plat::win32::ShiftJisCharSet;
+constexpr int ShiftJis = plat::ShiftJisCharSet;
 constexpr int Gb2312 = 134;
 constexpr int Hangul = 129;
 
 // Faces every Windows has, in no Japanese character set, among them the Chinese and Korean ones; enumerated
 // first, as Windows often lists them.
 const std::vector<InstalledFace> Common = {
-    {L"Arial", Ansi, false},         {L"Consolas", Ansi, true},          {L"SimSun", Gb2312, false},
-    {L"NSimSun", Gb2312, true},      {L"Microsoft YaHei", Gb2312, false}, {L"Malgun Gothic", Hangul, false},
-    {L"@SimSun", Gb2312, false},     {L"Segoe UI", Ansi, false},
+    {"Arial", Ansi, false},         {"Consolas", Ansi, true},          {"SimSun", Gb2312, false},
+    {"NSimSun", Gb2312, true},      {"Microsoft YaHei", Gb2312, false}, {"Malgun Gothic", Hangul, false},
+    {"@SimSun", Gb2312, false},     {"Segoe UI", Ansi, false},
 };
 
 std::vector<InstalledFace> With(std::vector<InstalledFace> faces)
@@ -36,63 +37,63 @@ std::vector<InstalledFace> With(std::vector<InstalledFace> faces)
 
 // A Japanese Windows lists its faces under their Japanese names.
 const std::vector<InstalledFace> JapaneseWindows = With({
-    {L"@ＭＳ 明朝", ShiftJis, true},    {L"ＭＳ 明朝", ShiftJis, true},      {L"ＭＳ Ｐ明朝", ShiftJis, false},
-    {L"ＭＳ ゴシック", ShiftJis, true}, {L"ＭＳ Ｐゴシック", ShiftJis, false}, {L"メイリオ", ShiftJis, false},
-    {L"游明朝", ShiftJis, false},       {L"游ゴシック", ShiftJis, false},    {L"Yu Gothic UI", ShiftJis, false},
+    {"@ＭＳ 明朝", ShiftJis, true},    {"ＭＳ 明朝", ShiftJis, true},      {"ＭＳ Ｐ明朝", ShiftJis, false},
+    {"ＭＳ ゴシック", ShiftJis, true}, {"ＭＳ Ｐゴシック", ShiftJis, false}, {"メイリオ", ShiftJis, false},
+    {"游明朝", ShiftJis, false},       {"游ゴシック", ShiftJis, false},    {"Yu Gothic UI", ShiftJis, false},
 });
 
 const std::vector<InstalledFace> EnglishWindowsWithoutSupplementalFonts = With({
-    {L"Yu Gothic", Ansi, false},        {L"Yu Gothic", ShiftJis, false},    {L"@Yu Gothic", ShiftJis, false},
-    {L"Yu Gothic UI", ShiftJis, false},
+    {"Yu Gothic", Ansi, false},        {"Yu Gothic", ShiftJis, false},    {"@Yu Gothic", ShiftJis, false},
+    {"Yu Gothic UI", ShiftJis, false},
 });
 
 const std::vector<InstalledFace> EnglishWindowsWithSupplementalFonts = With({
-    {L"Yu Gothic", ShiftJis, false},   {L"Yu Gothic UI", ShiftJis, false}, {L"Yu Mincho", ShiftJis, false},
-    {L"Meiryo", ShiftJis, false},      {L"Meiryo UI", ShiftJis, false},    {L"MS Gothic", ShiftJis, true},
-    {L"MS PGothic", ShiftJis, false},  {L"MS Mincho", ShiftJis, true},     {L"MS PMincho", ShiftJis, false},
+    {"Yu Gothic", ShiftJis, false},   {"Yu Gothic UI", ShiftJis, false}, {"Yu Mincho", ShiftJis, false},
+    {"Meiryo", ShiftJis, false},      {"Meiryo UI", ShiftJis, false},    {"MS Gothic", ShiftJis, true},
+    {"MS PGothic", ShiftJis, false},  {"MS Mincho", ShiftJis, true},     {"MS PMincho", ShiftJis, false},
 });
 
 // No Japanese face Windows names, only one of another maker in the Shift-JIS set.
-const std::vector<InstalledFace> OtherJapaneseFaceOnly = With({{L"Plimsa Kaku", ShiftJis, false}});
+const std::vector<InstalledFace> OtherJapaneseFaceOnly = With({{"Plimsa Kaku", ShiftJis, false}});
 
 // The design's faces: the form's, the settings', the board's (fixed pitch).
 struct Design {
     const char* Role;
-    const wchar_t* Name;
+    const char* Name;
     bool FixedPitch;
 };
-constexpr Design Form{"the form's", L"ＭＳ Ｐゴシック", false};
-constexpr Design Settings{"the settings'", L"ＭＳ 明朝", false};
-constexpr Design Board{"the board's", L"明朝", true};
+constexpr Design Form{"the form's", "ＭＳ Ｐゴシック", false};
+constexpr Design Settings{"the settings'", "ＭＳ 明朝", false};
+constexpr Design Board{"the board's", "明朝", true};
 
 struct Case {
     const char* Windows;
     const std::vector<InstalledFace>* Installed;
     Design Face;
-    std::wstring Expected;
+    std::string Expected;
 };
 
 TEST(FaceOrder, JapaneseFacesComeFirstOnEveryWindows)
 {
     const Case cases[] = {
         // The design's own faces, and for the board, which names only a style, the fixed-pitch Mincho.
-        {"Japanese", &JapaneseWindows, Form, L"ＭＳ Ｐゴシック"},
-        {"Japanese", &JapaneseWindows, Settings, L"ＭＳ 明朝"},
-        {"Japanese", &JapaneseWindows, Board, L"ＭＳ 明朝"},
+        {"Japanese", &JapaneseWindows, Form, "ＭＳ Ｐゴシック"},
+        {"Japanese", &JapaneseWindows, Settings, "ＭＳ 明朝"},
+        {"Japanese", &JapaneseWindows, Board, "ＭＳ 明朝"},
         // Yu Gothic, Japanese, though neither the design's face nor its style: never SimSun or Malgun Gothic.
-        {"English without", &EnglishWindowsWithoutSupplementalFonts, Form, L"Yu Gothic"},
-        {"English without", &EnglishWindowsWithoutSupplementalFonts, Settings, L"Yu Gothic"},
-        {"English without", &EnglishWindowsWithoutSupplementalFonts, Board, L"Yu Gothic"},
+        {"English without", &EnglishWindowsWithoutSupplementalFonts, Form, "Yu Gothic"},
+        {"English without", &EnglishWindowsWithoutSupplementalFonts, Settings, "Yu Gothic"},
+        {"English without", &EnglishWindowsWithoutSupplementalFonts, Board, "Yu Gothic"},
         // The design's faces under their English names.
-        {"English with", &EnglishWindowsWithSupplementalFonts, Form, L"MS PGothic"},
-        {"English with", &EnglishWindowsWithSupplementalFonts, Settings, L"MS Mincho"},
-        {"English with", &EnglishWindowsWithSupplementalFonts, Board, L"MS Mincho"},
+        {"English with", &EnglishWindowsWithSupplementalFonts, Form, "MS PGothic"},
+        {"English with", &EnglishWindowsWithSupplementalFonts, Settings, "MS Mincho"},
+        {"English with", &EnglishWindowsWithSupplementalFonts, Board, "MS Mincho"},
         // Any face of the Japanese character set before any other face.
-        {"another Japanese face", &OtherJapaneseFaceOnly, Form, L"Plimsa Kaku"},
-        {"another Japanese face", &OtherJapaneseFaceOnly, Board, L"Plimsa Kaku"},
+        {"another Japanese face", &OtherJapaneseFaceOnly, Form, "Plimsa Kaku"},
+        {"another Japanese face", &OtherJapaneseFaceOnly, Board, "Plimsa Kaku"},
     };
     for (const Case& c : cases) {
-        const std::vector<std::wstring> order = FaceCandidates(c.Face.Name, c.Face.FixedPitch, *c.Installed);
+        const std::vector<std::string> order = FaceCandidates(c.Face.Name, c.Face.FixedPitch, *c.Installed);
         ASSERT_FALSE(order.empty()) << c.Windows;
         EXPECT_EQ(order.front(), c.Expected) << c.Windows << " Windows, " << c.Face.Role << " face";
     }
@@ -102,17 +103,44 @@ TEST(FaceOrder, JapaneseFacesComeFirstOnEveryWindows)
 // ones first, the vertical-writing variants never; with nothing Japanese, a fixed-pitch face first for the board.
 TEST(FaceOrder, EveryFaceOnceJapaneseFirstAndNoVerticalVariant)
 {
-    const std::vector<std::wstring> order = FaceCandidates(Board.Name, true, EnglishWindowsWithSupplementalFonts);
-    const std::vector<std::wstring> japanese = {L"MS Mincho",  L"Yu Mincho", L"MS PMincho", L"MS Gothic",
-                                                L"Yu Gothic",  L"Yu Gothic UI", L"Meiryo", L"Meiryo UI",
-                                                L"MS PGothic"};
+    const std::vector<std::string> order = FaceCandidates(Board.Name, true, EnglishWindowsWithSupplementalFonts);
+    const std::vector<std::string> japanese = {"MS Mincho",  "Yu Mincho", "MS PMincho", "MS Gothic",
+                                                "Yu Gothic",  "Yu Gothic UI", "Meiryo", "Meiryo UI",
+                                                "MS PGothic"};
     ASSERT_EQ(order.size(), japanese.size() + Common.size() - 1);
-    EXPECT_EQ(std::vector<std::wstring>(order.begin(), order.begin() + japanese.size()), japanese);
-    for (const std::wstring& face : order)
-        EXPECT_NE(face[0], L'@') << "a vertical-writing variant";
+    EXPECT_EQ(std::vector<std::string>(order.begin(), order.begin() + japanese.size()), japanese);
+    for (const std::string& face : order)
+        EXPECT_NE(face[0], '@') << "a vertical-writing variant";
 
-    EXPECT_EQ(FaceCandidates(Board.Name, true, Common).front(), L"Consolas");
-    EXPECT_EQ(FaceCandidates(Form.Name, false, Common).front(), L"Arial");
+    EXPECT_EQ(FaceCandidates(Board.Name, true, Common).front(), "Consolas");
+    EXPECT_EQ(FaceCandidates(Form.Name, false, Common).front(), "Arial");
+}
+
+// Where no Windows face is, as on Linux and in the page: the free faces in the order the stand-ins list them, the
+// design's style and pitch first.
+TEST(FaceOrder, FreeFacesStandInByStyleAndPitch)
+{
+    const std::vector<std::string> free = {"IPAMincho",        "IPAPMincho",       "Noto Serif CJK JP",
+                                           "IPAGothic",        "IPAPGothic",       "Noto Sans CJK JP",
+                                           "Noto Sans Mono CJK JP"};
+    const struct {
+        Design Face;
+        std::vector<std::string> Expected;
+    } cases[] = {
+        {Board, {"IPAMincho", "IPAPMincho", "Noto Serif CJK JP", "IPAGothic", "Noto Sans Mono CJK JP", "IPAPGothic",
+                 "Noto Sans CJK JP"}},
+        {Settings, {"IPAMincho", "IPAPMincho", "Noto Serif CJK JP", "IPAPGothic", "IPAGothic", "Noto Sans CJK JP",
+                    "Noto Sans Mono CJK JP"}},
+        {Form, {"IPAPGothic", "IPAGothic", "Noto Sans CJK JP", "Noto Sans Mono CJK JP", "IPAMincho", "IPAPMincho",
+                "Noto Serif CJK JP"}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> order;
+        for (const std::string& face : plat::StandInFaces(c.Face.Name, c.Face.FixedPitch))
+            if (std::find(free.begin(), free.end(), face) != free.end())
+                order.push_back(face);
+        EXPECT_EQ(order, c.Expected) << c.Face.Role << " face";
+    }
 }
 
 }  // namespace

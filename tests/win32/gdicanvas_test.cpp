@@ -42,8 +42,9 @@ TEST(GdiCanvas, CopiedTextBoxesAreWhatExtTextOutDrawsInPlace)
     board.game.Board(5, 5) = 0;
     board.game.DrawBoard();
 
-    // The same board drawn the plain way: each cell's text written at its corner with its opaque box, which is that of
-    // the design's face, a full-width character's 22 x 22 (each mark, and the two half-width spaces of an empty cell).
+    // The same board drawn the plain way: each cell's text written at its corner with its opaque box, two half-width
+    // columns of the design's font by its cell, 20 x 22, one cell of the board (each mark, and the two half-width
+    // spaces of an empty cell).
     HDC dc = CreateCompatibleDC(nullptr);
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
@@ -65,7 +66,7 @@ TEST(GdiCanvas, CopiedTextBoxesAreWhatExtTextOutDrawsInPlace)
             const game::MarkEntry& mark = game::MarkTable[std::abs(board.game.Board(x, y))];
             const std::wstring text = plat::win32::Wide(mark.Glyph);
             SetTextColor(dc, mark.Color);
-            const RECT box{20 * x, 22 * y, 20 * x + 22, 22 * y + 22};
+            const RECT box{20 * x, 22 * y, 20 * x + 20, 22 * y + 22};
             ExtTextOutW(dc, box.left, box.top, ETO_OPAQUE, &box, text.c_str(), static_cast<UINT>(text.size()),
                         nullptr);
         }

@@ -67,9 +67,9 @@ std::string Differences(const Picture& actual, const Picture& expected)
 // The board's bitmap at a resolution as the GDI canvas draws it, drawing by drawing: the black ground over the whole
 // bitmap, then each cell's text box, opaque, over what is there. A box's top-left corner is its cell's top-left
 // device pixel. It is as high as the face's character cell, and no less than the font's height at the resolution;
-// as wide as two half-width columns of half that height (every mark, and the blank, takes two), or as the text if
-// that is wider, and cut at the top of the cell below. So a box overhangs the next column until that cell is drawn
-// over it; the last column's overhang stays beside the active rectangle.
+// as wide as a column of the board (every mark, and the blank, takes two half-width columns, one column of the
+// board), rounded up to whole device pixels, or as the text if that is wider; and cut at the top of the cell below.
+// So a box that overhangs the next column does so until that cell is drawn over it.
 class BoardPicture {
 public:
     BoardPicture(UINT dpi, SIZE bitmap, const plat::TFontSpec& font, const std::wstring& characters)
@@ -81,12 +81,12 @@ public:
         TEXTMETRICW metrics{};
         GetTextMetricsW(dc, &metrics);
         const int height = std::max<int>(metrics.tmHeight, Device(font.Height, dpi));
-        const int twoColumns = 2 * ((height + 1) / 2);
+        const int column = (game::CellWidth * static_cast<int>(dpi) + 95) / 96;
         for (int mark = 0; mark <= 6; ++mark) {
             const std::wstring text = plat::win32::Wide(game::MarkTable[mark].Glyph);
             SIZE extent{};
             GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
-            boxes_[static_cast<std::size_t>(mark)] = {std::max<LONG>(extent.cx, twoColumns), height};
+            boxes_[static_cast<std::size_t>(mark)] = {std::max<LONG>(extent.cx, column), height};
         }
         SelectObject(dc, old);
         DeleteObject(face);
