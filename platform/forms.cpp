@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/utf8.h"
+
 namespace plat {
 
 // ---- Controls ----
@@ -92,35 +94,49 @@ void TControl::SetColor(TColor color)
 
 const TFontSpec& TControl::Font() const { return font_ ? *font_ : form_.Font(); }
 
-char TButton::Accelerator() const
+CaptionParts SplitCaption(const std::string& caption)
 {
-    const std::string& caption = Caption();
-    for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
-        if (caption[i] != '&')
-            continue;
-        if (caption[i + 1] == '&') {  // "&&" is a plain ampersand
-            ++i;
+    CaptionParts parts;
+    std::string* into = &parts.Before;
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        // A lone "&" at the end marks nothing and shows.
+        if (caption[i] != '&' || i + 1 == caption.size()) {
+            *into += caption[i];
             continue;
         }
-        // Only a letter or digit that one key types can be pressed; any other character marks nothing.
-        const char c = caption[i + 1];
-        if (c >= 'a' && c <= 'z')
-            return static_cast<char>(c - 'a' + 'A');
-        return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ? c : char(0);
+        ++i;
+        const bool marks = caption[i] != '&' && into == &parts.Before;
+        if (!marks) {
+            *into += caption[i];  // "&&", or a later mark, which only the first counts
+            continue;
+        }
+        const std::size_t length = std::max<std::size_t>(utf8::Decode(caption, i).Length, 1);
+        parts.Marked = caption.substr(i, length);
+        i += length - 1;
+        into = &parts.After;
     }
-    return 0;
+    return parts;
+}
+
+char TButton::Accelerator() const
+{
+    // Only a letter or digit that one key types can be pressed; any other character marks nothing.
+    const CaptionParts parts = SplitCaption(Caption());
+    const utf8::Character marked = utf8::Decode(parts.Marked);
+    return marked.Valid && marked.Length == parts.Marked.size() ? AcceleratorOf(marked.Code) : char(0);
 }
 
 std::string TButton::ShownCaption() const
 {
-    std::string shown;
-    const std::string& caption = Caption();
-    for (std::size_t i = 0; i < caption.size(); ++i) {
-        if (caption[i] == '&' && i + 1 < caption.size())
-            ++i;
-        shown += caption[i];
-    }
-    return shown;
+    const CaptionParts parts = SplitCaption(Caption());
+    return parts.Before + parts.Marked + parts.After;
+}
+
+CaptionParts TButton::AcceleratorParts() const
+{
+    if (Accelerator() == 0)
+        return {ShownCaption(), {}, {}};
+    return SplitCaption(Caption());
 }
 
 void TButton::Click()

@@ -172,6 +172,14 @@ public:
     static constexpr int BevelWidth = 1;
 };
 
+// A caption as shown, split round the character its first "&" marks: each marking "&" dropped, "&&" shown as one
+// "&". Marked is empty when no character is marked.
+struct CaptionParts {
+    std::string Before, Marked, After;
+    bool operator==(const CaptionParts&) const = default;
+};
+CaptionParts SplitCaption(const std::string& caption);
+
 class TButton : public TControl {
 public:
     using TControl::TControl;
@@ -183,6 +191,9 @@ public:
     char Accelerator() const;
     // The caption as shown: without the "&" that marks the accelerator.
     std::string ShownCaption() const;
+    // The shown caption round its accelerator, for a back end that underlines the letter itself; the whole caption
+    // is Before when it has no accelerator.
+    CaptionParts AcceleratorParts() const;
 
     // Runs OnClick. The user's clicks come through TForm::ButtonClicked, the keyboard's through TForm::KeyDown.
     void Click();

@@ -17,21 +17,6 @@ namespace {
 
 WebHost* current = nullptr;
 
-// A button caption split round its accelerator letter, with the "&" that marks it dropped: the page underlines the
-// letter itself.
-struct SplitCaption {
-    std::string Before, Accelerator, After;
-};
-
-SplitCaption SplitAtAccelerator(const TButton& button)
-{
-    const std::string shown = button.ShownCaption();
-    const std::size_t mark = button.Caption().find('&');
-    if (button.Accelerator() == 0 || mark == std::string::npos)
-        return {shown, {}, {}};
-    return {shown.substr(0, mark), shown.substr(mark, 1), shown.substr(mark + 1)};
-}
-
 }  // namespace
 
 // Keeps a control's element showing the component's state.
@@ -52,8 +37,9 @@ public:
     {
         switch (control_.Kind()) {
         case TControlKind::Button: {
-            const SplitCaption caption = SplitAtAccelerator(static_cast<const TButton&>(control_));
-            plimsa_web_caption(id_, caption.Before.c_str(), caption.Accelerator.c_str(), caption.After.c_str(), 0);
+            // The page underlines the accelerator itself.
+            const CaptionParts caption = static_cast<const TButton&>(control_).AcceleratorParts();
+            plimsa_web_caption(id_, caption.Before.c_str(), caption.Marked.c_str(), caption.After.c_str(), 0);
             break;
         }
         case TControlKind::Label:
