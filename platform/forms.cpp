@@ -151,6 +151,21 @@ TRadioGroup::TRadioGroup(TForm& form, const TControlDesign& design, TControl* pa
 {
 }
 
+int TRadioGroup::Rows() const
+{
+    const int count = std::max(static_cast<int>(items_.size()), 1);
+    return (count + columns_ - 1) / columns_;
+}
+
+ItemPlace TRadioGroup::PlaceOf(int index) const { return {index / Rows(), index % Rows()}; }
+
+int TRadioGroup::FocusItem() const
+{
+    if (items_.empty())
+        return -1;
+    return std::max(itemIndex_, 0);
+}
+
 void TRadioGroup::SetItemIndex(int index)
 {
     if (index < 0 || index >= static_cast<int>(items_.size()))

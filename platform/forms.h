@@ -216,15 +216,27 @@ private:
     std::string announcedName_;
 };
 
+// Where a radio item sits among the group's equal cells.
+struct ItemPlace {
+    int Column = 0;
+    int Row = 0;
+    bool operator==(const ItemPlace&) const = default;
+};
+
 class TRadioGroup : public TControl {
 public:
     TRadioGroup(TForm& form, const TControlDesign& design, TControl* parent);
 
     const std::vector<std::string>& Items() const { return items_; }
     int Columns() const { return columns_; }
+    // The items fill the columns one after the other, each top to bottom, in as few rows as the columns allow.
+    int Rows() const;
+    ItemPlace PlaceOf(int index) const;
     // The checked item, -1 when none is.
     int ItemIndex() const { return itemIndex_; }
     void SetItemIndex(int index);
+    // The item that has the focus when the group has it: the checked one, or the first; -1 in a group of none.
+    int FocusItem() const;
 
 private:
     friend class TForm;

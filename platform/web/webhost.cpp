@@ -160,6 +160,8 @@ void WebHost::MakeWidget(TControl& control, int id)
             items += (items.empty() ? "" : "\n") + item;
         plimsa_web_radio_group(id, parent, group.Caption().c_str(), items.c_str(), group.Columns(),
                                group.ItemIndex());
+        for (int i = 0; i < static_cast<int>(group.Items().size()); ++i)
+            plimsa_web_item_place(id, i, group.PlaceOf(i).Column, group.PlaceOf(i).Row);
         break;
     }
     case TControlKind::Label:
@@ -197,7 +199,11 @@ void WebHost::ClientSizeChanged()
     plimsa_web_client_size(form_->ClientSize().Width, form_->ClientSize().Height);
 }
 
-void WebHost::FocusControl(TControl& control) { plimsa_web_focus(IdOf(&control)); }
+void WebHost::FocusControl(TControl& control)
+{
+    const bool group = control.Kind() == TControlKind::RadioGroup;
+    plimsa_web_focus(IdOf(&control), group ? static_cast<const TRadioGroup&>(control).FocusItem() : -1);
+}
 
 void WebHost::Closed() { plimsa_web_closed(); }
 

@@ -453,6 +453,13 @@ var PlimsaWidgets = {
     });
   },
 
+  plimsa_web_item_place__deps: ['$Plimsa'],
+  plimsa_web_item_place: function (id, index, column, row) {
+    var style = Plimsa.elements[id].querySelectorAll('label')[index].style;
+    style.gridColumn = column + 1;
+    style.gridRow = row + 1;
+  },
+
   plimsa_web_label__deps: ['$Plimsa'],
   plimsa_web_label: function (id, parent) {
     // A label is a status, read when the reader comes to it; the window's announcer tells of its changes, once for
@@ -530,11 +537,10 @@ var PlimsaWidgets = {
   },
 
   plimsa_web_focus__deps: ['$Plimsa'],
-  plimsa_web_focus: function (id) {
+  plimsa_web_focus: function (id, item) {
     var element = Plimsa.elements[id];
+    if (element && item >= 0) element = element.querySelectorAll('input')[item];
     if (!element) return;
-    if (element instanceof HTMLFieldSetElement)
-      element = element.querySelector('input:checked') || element.querySelector('input');
     if (Plimsa.firstFrame) Plimsa.firstFocus = element;
     else element.focus({preventScroll: true});
   },

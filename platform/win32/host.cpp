@@ -4,7 +4,6 @@
 
 #include <imm.h>
 
-#include <algorithm>
 #include <utility>
 
 #include "platform/win32/controlwindow.h"
@@ -191,11 +190,9 @@ void Win32Host::FocusControl(TControl& control)
     if (!window)
         return;
     HWND target = window->Window();
-    if (control.Kind() == TControlKind::RadioGroup) {
-        // A radio group's focus is on its checked item, or its first.
-        const int checked = static_cast<TRadioGroup&>(control).ItemIndex();
-        target = window->Items().empty() ? target : window->Items()[static_cast<std::size_t>(std::max(checked, 0))];
-    }
+    if (control.Kind() == TControlKind::RadioGroup)
+        if (HWND item = ItemWindow(control, static_cast<TRadioGroup&>(control).FocusItem()))
+            target = item;
     SetFocus(target);
 }
 
