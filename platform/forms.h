@@ -325,8 +325,8 @@ public:
     // readied a button, which then clicks if it still has the focus. A back end passes on the releases the keyboard
     // makes, not those of its repeats.
     bool KeyUp(const TKeyPress& key);
-    // A mouse button went down at pixel (x, y) of an image. clicks is the platform's count of presses in quick
-    // succession at that point (1 for a single press, 2 for the second of a double-click). The second press of a
+    // A mouse button went down at pixel (x, y) of an image. clicks is the count of presses in quick succession at
+    // that point (1 for a single press, 2 for the second of a double-click), as PressCounter counts them. The second press of a
     // left double-click is the image's double-click followed by that press, flagged ssDouble; a second press of any
     // other button is only a press, flagged ssDouble; a third press starts over as a single one.
     void MouseDown(TImage& image, TMouseButton button, TShiftState shift, int x, int y, int clicks = 1);

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/application.h"
+#include "platform/pixels.h"
 #include "platform/utf8.h"
 #include "platform/web/bridge.h"
 
@@ -218,14 +219,19 @@ void WebHost::Click(int id)
     Present();
 }
 
-void WebHost::MouseDown(int button, TShiftState shift, int x, int y, int clicks)
+// A page learns no system double-click time, nor a distance for a double tap: the desktop's usual time, and half a
+// cell's width either way, for a fingertip's wobble.
+constexpr PressReach DoubleTapReach{500, 10};
+
+void WebHost::MouseDown(int button, TShiftState shift, int x, int y, int clicks, double time)
 {
     if (!image_)
         return;
     const TMouseButton pressed = button == 0 ? TMouseButton::mbLeft
                                  : button == 1 ? TMouseButton::mbMiddle
                                                : TMouseButton::mbRight;
-    form_->MouseDown(*image_, pressed, shift, x, y, clicks);
+    const int count = presses_.Count({pressed, x, y, static_cast<std::int64_t>(time), clicks}, DoubleTapReach);
+    form_->MouseDown(*image_, pressed, shift, x, y, count);
     Present();
 }
 
@@ -280,12 +286,15 @@ EMSCRIPTEN_KEEPALIVE void plimsa_web_click(int id)
         host->Click(id);
 }
 
-// A press of the mouse button the browser numbers button (0 left, 1 middle, 2 right) at pixel (x, y) of the image;
-// clicks is the browser's count of presses in quick succession.
-EMSCRIPTEN_KEEPALIVE void plimsa_web_mouse_down(int button, int shift, int alt, int ctrl, int x, int y, int clicks)
+// A press of the mouse button the browser numbers button (0 left, 1 middle, 2 right) at device pixel (x, y) of the
+// image's bitmap, made at ratio, at the event's time in milliseconds; clicks is the browser's count of presses in
+// quick succession, 0 for a tap, which the browser does not count.
+EMSCRIPTEN_KEEPALIVE void plimsa_web_mouse_down(int button, int shift, int alt, int ctrl, int x, int y, double ratio,
+                                                int clicks, double time)
 {
     if (auto* host = plat::web::WebHost::Current())
-        host->MouseDown(button, plat::web::ShiftState(shift, alt, ctrl), x, y, clicks);
+        host->MouseDown(button, plat::web::ShiftState(shift, alt, ctrl), plat::LogicalPixel(x, ratio),
+                        plat::LogicalPixel(y, ratio), clicks, time);
 }
 
 // A key pressed in the page, named as the browser names it: key is the key's value ("Tab", "ArrowLeft", "b", "B"),

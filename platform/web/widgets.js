@@ -114,19 +114,6 @@ var PlimsaWidgets = {
       Plimsa.imageBox = null;
     },
 
-    // The logical pixel of the board that a point lies on, the point given in logical pixels from the image's
-    // corner: the one whose device pixels, as the canvas draws them (from the logical coordinate times the ratio,
-    // rounded), hold the device pixel under the point. At a ratio such as 1.75 a logical pixel spans one or two
-    // device pixels, and flooring the logical coordinate would give a press on a cell's last device pixel to its
-    // neighbour.
-    logicalPixel: function (at) {
-      var ratio = Plimsa.ratio, device = Math.floor(at * ratio + 1e-6);
-      var logical = Math.floor(at);
-      while (logical > 0 && Math.round(logical * ratio) > device) logical--;
-      while (Math.round((logical + 1) * ratio) <= device) logical++;
-      return logical;
-    },
-
     // The smallest whole number of CSS pixels that spans a whole number of device pixels at a ratio: 4 at 1.75 (7
     // device pixels), 2 at 1.5, 1 at whole ratios. A ratio with no such step below 64 (a zoom of 133 %, say) gets 1:
     // there the browser resamples a little whatever we do.
@@ -201,28 +188,17 @@ var PlimsaWidgets = {
       if (Plimsa.canvas) _plimsa_web_redraw();
     },
 
-    // A point on the page, in the board's logical pixels, however the page is zoomed or the window scaled.
-    boardPoint: function (image, id, at) {
-      var r = Plimsa.imageOnPage(image), size = Plimsa.sizes[id];
-      return {x: Plimsa.logicalPixel((at.x - r.left) * size.width / r.width),
-              y: Plimsa.logicalPixel((at.y - r.top) * size.height / r.height)};
+    // The device pixel of the board's bitmap under a point on the page, however the page is zoomed or the window
+    // scaled; the host maps it to the logical pixel whose device pixels hold it.
+    boardPixel: function (image, id, at) {
+      var r = Plimsa.imageOnPage(image), size = Plimsa.sizes[id], ratio = Plimsa.ratio;
+      var device = function (offset, shown, logical) { return Math.floor(offset * logical / shown * ratio + 1e-6); };
+      return {x: device(at.x - r.left, r.width, size.width), y: device(at.y - r.top, r.height, size.height)};
     },
 
-    // Taps count as clicks do: the second tap within the double-click time and near the first (half a cell's width
-    // either way, for a fingertip's wobble) is the double one, the third starts over. A page learns no system
-    // double-click time; this is the desktop's usual one. Logical pixels and milliseconds.
-    DoubleTapTime: 500,
-    DoubleTapReach: 10,
+    // The mouse events some browsers still make up after a tap come within this time (milliseconds) of it.
     TouchMouseDelay: 1000,
     touched: null,
-    lastTap: null,
-    tapCount: function (time, at) {
-      var last = Plimsa.lastTap;
-      var second = last !== null && last.clicks === 1 && time - last.time <= Plimsa.DoubleTapTime &&
-                   Math.abs(at.x - last.x) <= Plimsa.DoubleTapReach && Math.abs(at.y - last.y) <= Plimsa.DoubleTapReach;
-      Plimsa.lastTap = {time: time, x: at.x, y: at.y, clicks: second ? 2 : 1};
-      return Plimsa.lastTap.clicks;
-    },
 
     listen: function () {
       var win = Plimsa.window;
@@ -402,12 +378,13 @@ var PlimsaWidgets = {
         return;
       }
       // A finger or a pen presses as the left button, at once, not when it lifts. No mouse events are made up for
-      // it afterwards, and the browser neither selects text nor scrolls (touch-action) for it.
+      // it afterwards, and the browser neither selects text nor scrolls (touch-action) for it. The browser counts no
+      // taps: the host counts them.
       e.preventDefault();
       if (!e.isPrimary) return;
       Plimsa.touched = e.timeStamp;
-      var at = Plimsa.boardPoint(image, id, {x: e.pageX, y: e.pageY});
-      _plimsa_web_mouse_down(0, e.shiftKey, e.altKey, e.ctrlKey, at.x, at.y, Plimsa.tapCount(e.timeStamp, at));
+      var at = Plimsa.boardPixel(image, id, {x: e.pageX, y: e.pageY});
+      _plimsa_web_mouse_down(0, e.shiftKey, e.altKey, e.ctrlKey, at.x, at.y, Plimsa.ratio, 0, e.timeStamp);
     });
     image.addEventListener('mousedown', function (e) {
       e.preventDefault();
@@ -416,8 +393,9 @@ var PlimsaWidgets = {
       pointer = null;
       // The mouse events some browsers still make up after a tap have been pressed already.
       if (e.button > 2 || Plimsa.touched !== null && e.timeStamp - Plimsa.touched < Plimsa.TouchMouseDelay) return;
-      at = Plimsa.boardPoint(image, id, at);
-      _plimsa_web_mouse_down(e.button, e.shiftKey, e.altKey, e.ctrlKey, at.x, at.y, e.detail);
+      at = Plimsa.boardPixel(image, id, at);
+      _plimsa_web_mouse_down(e.button, e.shiftKey, e.altKey, e.ctrlKey, at.x, at.y, Plimsa.ratio, e.detail,
+                             e.timeStamp);
     });
   },
 
