@@ -313,7 +313,23 @@ void TForm::MouseDown(TImage& image, TMouseButton button, TShiftState shift, int
     });
 }
 
+TKeyPress TForm::KeyOf(const TKeyPress& key)
+{
+    const char accelerator = AcceleratorOf(key.Character);
+    return {key.Key, accelerator != 0 ? static_cast<char32_t>(accelerator) : key.Character, 0};
+}
+
 bool TForm::KeyDown(const TKeyPress& key)
+{
+    const TKeyPress pressed = KeyOf(key);
+    std::erase(usedKeys_, pressed);
+    const bool used = ApplyKey(key);
+    if (used)
+        usedKeys_.push_back(pressed);
+    return used;
+}
+
+bool TForm::ApplyKey(const TKeyPress& key)
 {
     const std::vector<TControl*> list = TabOrderList();
     std::vector<TDialogControl> ring;
@@ -358,13 +374,12 @@ bool TForm::KeyDown(const TKeyPress& key)
 
 bool TForm::KeyUp(const TKeyPress& key)
 {
-    if (key.Key != TKey::Space || !spaceReady_)
-        return false;
+    const bool used = std::erase(usedKeys_, KeyOf(key)) > 0;
     // A button that lost the focus while Space was held is not clicked, as a native one is not.
-    TButton* button = std::exchange(spaceReady_, nullptr);
-    if (button == active_)
+    TButton* button = key.Key == TKey::Space ? std::exchange(spaceReady_, nullptr) : nullptr;
+    if (used && button && button == active_)
         Handle([&] { button->Click(); });
-    return true;
+    return used;
 }
 
 TControl* TForm::FindControl(const std::string& name) const

@@ -224,12 +224,8 @@ var PlimsaWidgets = {
       document.addEventListener('keyup', Plimsa.keyUp, true);
     },
 
-    // The physical keys whose last press the form used, until they are released.
-    usedKeys: {},
-
     // The browser acts on a key only when the form has not used it.
     keyDown: function (e) {
-      delete Plimsa.usedKeys[e.code];
       if (e.metaKey || e.isComposing || Plimsa.errorBox && Plimsa.errorBox.open || !Plimsa.window.isConnected)
         return;
       var used = withStackSave(function () {
@@ -237,26 +233,25 @@ var PlimsaWidgets = {
                                e.ctrlKey);
       });
       if (used) {
-        Plimsa.usedKeys[e.code] = true;
         e.preventDefault();
         e.stopPropagation();
       }
     },
 
-    // The release of a key belongs to its press. When the form used the press, the release goes to the form (which
-    // clicks a button on Space's release) and no further: the browser's button, which clicks on Space's release too,
-    // must not click as well (nor the error box's button, should the form's click have raised one). The browser
-    // repeats a held key as presses only.
+    // The release of a key goes to the form, which uses it when it used the press (and clicks a button on Space's
+    // release). The browser does not get a used one: its button, which clicks on Space's release too, must not click
+    // as well (nor the error box's button, should the form's click have raised one). The browser repeats a held key
+    // as presses only.
     keyUp: function (e) {
-      if (!Plimsa.usedKeys[e.code]) return;
-      delete Plimsa.usedKeys[e.code];
-      e.preventDefault();
-      e.stopPropagation();
       if (!Plimsa.window.isConnected) return;
-      withStackSave(function () {
+      var used = withStackSave(function () {
         return _plimsa_web_key_up(Plimsa.stackString(e.key), Plimsa.stackString(e.code), e.shiftKey, e.altKey,
                                   e.ctrlKey);
       });
+      if (used) {
+        e.preventDefault();
+        e.stopPropagation();
+      }
     },
 
     // Draws text opaquely on the text box canvas: its box is filled with the brush and the text written in its
