@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/accessibility.h"
+#include "platform/utf8.h"
 
 namespace plat {
 
@@ -75,35 +76,49 @@ void TControl::SetColor(TColor color)
 
 const TFontSpec& TControl::Font() const { return font_ ? *font_ : form_.Font(); }
 
-char TButton::Accelerator() const
+CaptionParts SplitCaption(const std::string& caption)
 {
-    const std::string& caption = Caption();
-    for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
-        if (caption[i] != '&')
-            continue;
-        if (caption[i + 1] == '&') {  // "&&" is a plain ampersand
-            ++i;
+    CaptionParts parts;
+    std::string* into = &parts.Before;
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        // A lone "&" at the end marks nothing and shows.
+        if (caption[i] != '&' || i + 1 == caption.size()) {
+            *into += caption[i];
             continue;
         }
-        // Only a letter or digit that one key types can be pressed; any other character marks nothing.
-        const char c = caption[i + 1];
-        if (c >= 'a' && c <= 'z')
-            return static_cast<char>(c - 'a' + 'A');
-        return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ? c : char(0);
+        ++i;
+        const bool marks = caption[i] != '&' && into == &parts.Before;
+        if (!marks) {
+            *into += caption[i];  // "&&", or a later mark, which only the first counts
+            continue;
+        }
+        const std::size_t length = std::max<std::size_t>(utf8::Decode(caption, i).Length, 1);
+        parts.Marked = caption.substr(i, length);
+        i += length - 1;
+        into = &parts.After;
     }
-    return 0;
+    return parts;
+}
+
+char TButton::Accelerator() const
+{
+    // Only a letter or digit that one key types can be pressed; any other character marks nothing.
+    const CaptionParts parts = SplitCaption(Caption());
+    const utf8::Character marked = utf8::Decode(parts.Marked);
+    return marked.Valid && marked.Length == parts.Marked.size() ? AcceleratorOf(marked.Code) : char(0);
 }
 
 std::string TButton::ShownCaption() const
 {
-    std::string shown;
-    const std::string& caption = Caption();
-    for (std::size_t i = 0; i < caption.size(); ++i) {
-        if (caption[i] == '&' && i + 1 < caption.size())
-            ++i;
-        shown += caption[i];
-    }
-    return shown;
+    const CaptionParts parts = SplitCaption(Caption());
+    return parts.Before + parts.Marked + parts.After;
+}
+
+CaptionParts TButton::AcceleratorParts() const
+{
+    if (Accelerator() == 0)
+        return {ShownCaption(), {}, {}};
+    return SplitCaption(Caption());
 }
 
 void TButton::Click()
@@ -116,6 +131,21 @@ TRadioGroup::TRadioGroup(TForm& form, const TControlDesign& design, TControl* pa
     : TControl(form, design, parent), items_(design.Items), columns_(std::max(design.Columns, 1)),
       itemIndex_(design.ItemIndex)
 {
+}
+
+int TRadioGroup::Rows() const
+{
+    const int count = std::max(static_cast<int>(items_.size()), 1);
+    return (count + columns_ - 1) / columns_;
+}
+
+ItemPlace TRadioGroup::PlaceOf(int index) const { return {index / Rows(), index % Rows()}; }
+
+int TRadioGroup::FocusItem() const
+{
+    if (items_.empty())
+        return -1;
+    return std::max(itemIndex_, 0);
 }
 
 void TRadioGroup::SetItemIndex(int index)
@@ -265,7 +295,23 @@ void TForm::MouseDown(TImage& image, TMouseButton button, TShiftState shift, int
     });
 }
 
+TKeyPress TForm::KeyOf(const TKeyPress& key)
+{
+    const char accelerator = AcceleratorOf(key.Character);
+    return {key.Key, accelerator != 0 ? static_cast<char32_t>(accelerator) : key.Character, 0};
+}
+
 bool TForm::KeyDown(const TKeyPress& key)
+{
+    const TKeyPress pressed = KeyOf(key);
+    std::erase(usedKeys_, pressed);
+    const bool used = ApplyKey(key);
+    if (used)
+        usedKeys_.push_back(pressed);
+    return used;
+}
+
+bool TForm::ApplyKey(const TKeyPress& key)
 {
     const std::vector<TControl*> list = TabOrderList();
     std::vector<TDialogControl> ring;
@@ -310,13 +356,12 @@ bool TForm::KeyDown(const TKeyPress& key)
 
 bool TForm::KeyUp(const TKeyPress& key)
 {
-    if (key.Key != TKey::Space || !spaceReady_)
-        return false;
+    const bool used = std::erase(usedKeys_, KeyOf(key)) > 0;
     // A button that lost the focus while Space was held is not clicked, as a native one is not.
-    TButton* button = std::exchange(spaceReady_, nullptr);
-    if (button == active_)
+    TButton* button = key.Key == TKey::Space ? std::exchange(spaceReady_, nullptr) : nullptr;
+    if (used && button && button == active_)
         Handle([&] { button->Click(); });
-    return true;
+    return used;
 }
 
 TControl* TForm::FindControl(const std::string& name) const

@@ -172,6 +172,14 @@ public:
     static constexpr int BevelWidth = 1;
 };
 
+// A caption as shown, split round the character its first "&" marks: each marking "&" dropped, "&&" shown as one
+// "&". Marked is empty when no character is marked.
+struct CaptionParts {
+    std::string Before, Marked, After;
+    bool operator==(const CaptionParts&) const = default;
+};
+CaptionParts SplitCaption(const std::string& caption);
+
 class TButton : public TControl {
 public:
     using TControl::TControl;
@@ -183,6 +191,9 @@ public:
     char Accelerator() const;
     // The caption as shown: without the "&" that marks the accelerator.
     std::string ShownCaption() const;
+    // The shown caption round its accelerator, for a back end that underlines the letter itself; the whole caption
+    // is Before when it has no accelerator.
+    CaptionParts AcceleratorParts() const;
 
     // Runs OnClick. The user's clicks come through TForm::ButtonClicked, the keyboard's through TForm::KeyDown.
     void Click();
@@ -205,15 +216,27 @@ private:
     std::string announcedName_;
 };
 
+// Where a radio item sits among the group's equal cells.
+struct ItemPlace {
+    int Column = 0;
+    int Row = 0;
+    bool operator==(const ItemPlace&) const = default;
+};
+
 class TRadioGroup : public TControl {
 public:
     TRadioGroup(TForm& form, const TControlDesign& design, TControl* parent);
 
     const std::vector<std::string>& Items() const { return items_; }
     int Columns() const { return columns_; }
+    // The items fill the columns one after the other, each top to bottom, in as few rows as the columns allow.
+    int Rows() const;
+    ItemPlace PlaceOf(int index) const;
     // The checked item, -1 when none is.
     int ItemIndex() const { return itemIndex_; }
     void SetItemIndex(int index);
+    // The item that has the focus when the group has it: the checked one, or the first; -1 in a group of none.
+    int FocusItem() const;
 
 private:
     friend class TForm;
@@ -298,14 +321,15 @@ public:
     // does: its press (and every repeat) is used and readies the focused button, and the click comes once, on the
     // release (KeyUp). Enter clicks on the press, and again on each repeat, as a dialog's default button does.
     bool KeyDown(const TKeyPress& key);
-    // A key released in the window. Returns whether the keyboard rules used it: the release of a Space whose press
-    // readied a button, which then clicks if it still has the focus. A back end passes on the releases the keyboard
-    // makes, not those of its repeats.
+    // A key released in the window. Returns whether the keyboard rules used it: the release of a key whose last
+    // press they used, which the widget must not get without its press (a native button clicks on Space's release);
+    // a Space whose press readied a button clicks it then, if it still has the focus. A back end passes on every
+    // release the keyboard makes, not those of its repeats, and keeps a used one from the widget.
     bool KeyUp(const TKeyPress& key);
-    // A mouse button went down at pixel (x, y) of an image. clicks is the platform's count of presses in quick
-    // succession at that point (1 for a single press, 2 for the second of a double-click). The second press of a
-    // left double-click is the image's double-click followed by that press, flagged ssDouble; a second press of any
-    // other button is only a press, flagged ssDouble; a third press starts over as a single one.
+    // A mouse button went down at pixel (x, y) of an image. clicks is the count of presses in quick succession at
+    // that point (1 for a single press, 2 for the second of a double-click), as PressCounter counts them. The second
+    // press of a left double-click is the image's double-click followed by that press, flagged ssDouble; a second
+    // press of any other button is only a press, flagged ssDouble; a third press starts over as a single one.
     void MouseDown(TImage& image, TMouseButton button, TShiftState shift, int x, int y, int clicks = 1);
     // The user clicked a button with the mouse (or its widget clicked itself, for the platform's own keys).
     void ButtonClicked(TButton& button);
@@ -326,6 +350,10 @@ private:
     void Handle(Handlers&& handlers);
     std::vector<std::string> AnnouncedCaptions() const;
     std::string Announcement(const std::vector<std::string>& before) const;
+    // What the keyboard rules make of a press.
+    bool ApplyKey(const TKeyPress& key);
+    // A key as its press and its release both name it: a letter in either case is one key.
+    static TKeyPress KeyOf(const TKeyPress& key);
     void AlignControls(const TRect& area, const std::vector<TControl*>& children);
     void Realign();
 
@@ -339,6 +367,7 @@ private:
     std::vector<TControl*> children_;
     TControl* active_ = nullptr;
     TButton* spaceReady_ = nullptr;  // the button a Space held down clicks on its release
+    std::vector<TKeyPress> usedKeys_;  // the keys whose last press the rules used, until their release
     bool closed_ = false;
     TFormPeer* peer_ = nullptr;
 };

@@ -24,6 +24,7 @@ struct TKeyPress {
     TKey Key = TKey::Other;
     char32_t Character = 0;  // for TKey::Character: the character typed, in either case
     TShiftState Shift = 0;
+    bool operator==(const TKeyPress&) const = default;
 };
 
 // A control that can take the focus, as the rules see it.

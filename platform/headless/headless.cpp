@@ -75,10 +75,10 @@ void HeadlessHost::Press(int x, int y, TMouseButton button, TShiftState shift, i
     form_->MouseDown(*image_, button, shift, x, y, clicks);
 }
 
-void HeadlessHost::DoubleClick(int x, int y, TMouseButton button)
+void HeadlessHost::QuickPresses(int x, int y, TMouseButton button, int count)
 {
-    Press(x, y, button, 0, 1);
-    Press(x, y, button, 0, 2);
+    for (int clicks = 1; clicks <= count; ++clicks)
+        Press(x, y, button, 0, clicks);
 }
 
 bool HeadlessHost::Key(const TKeyPress& key)

@@ -81,7 +81,9 @@ public:
     // clicks: the press's place in a quick series, as the platform counts them.
     void Press(int x, int y, TMouseButton button = TMouseButton::mbLeft, TShiftState shift = 0, int clicks = 1);
     // Two presses in quick succession at one point.
-    void DoubleClick(int x, int y, TMouseButton button = TMouseButton::mbLeft);
+    void DoubleClick(int x, int y, TMouseButton button = TMouseButton::mbLeft) { QuickPresses(x, y, button, 2); }
+    // count presses in quick succession at one point.
+    void QuickPresses(int x, int y, TMouseButton button, int count);
     // A key typed: pressed and released. Returns whether the form's keyboard rules took it.
     bool Key(const TKeyPress& key);
     // A key pressed and held (each further press is the keyboard's repeat), and its release; each returns whether

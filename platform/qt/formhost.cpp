@@ -244,16 +244,8 @@ QWidget* FormWindow::MakeWidget(TControl& control, QWidget* parent)
         SetButtonCaption(*button, control.Caption());
         return button;
     }
-    case TControlKind::RadioGroup: {
-        const auto& group = static_cast<const TRadioGroup&>(control);
-        QStringList items;
-        for (const std::string& item : group.Items())
-            items.append(Text(item));
-        auto* widget = new RadioGroup(items, group.Columns(), parent);
-        widget->setTitle(Text(group.Caption()));
-        widget->SetItemIndex(group.ItemIndex());
-        return widget;
-    }
+    case TControlKind::RadioGroup:
+        return new RadioGroup(static_cast<const TRadioGroup&>(control), parent);
     case TControlKind::Label:
         return new Label(static_cast<const TLabel&>(control), parent);
     }

@@ -6,10 +6,13 @@
 #include <optional>
 #include <utility>
 
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QStyleHints>
 
+#include "platform/pixels.h"
 #include "platform/qt/shiftstate.h"
 
 namespace plat::qt {
@@ -31,21 +34,6 @@ std::optional<TMouseButton> ToMouseButton(Qt::MouseButton button)
     }
 }
 
-int ToDevice(int logical, qreal ratio) { return static_cast<int>(std::lround(logical * ratio)); }
-
-// The logical pixel whose device pixels, as the canvas draws it (from ToDevice(p) up to ToDevice(p + 1)), hold
-// device pixel d. Dividing d by the ratio is not enough at a fractional ratio: 110 / 1.1 comes out just below 100,
-// while the canvas draws logical pixel 100 from device pixel 110 on.
-int LogicalOf(int device, qreal ratio)
-{
-    int p = static_cast<int>(std::floor(device / ratio));
-    while (ToDevice(p + 1, ratio) <= device)
-        ++p;
-    while (ToDevice(p, ratio) > device)
-        --p;
-    return p;
-}
-
 // The pixel of the control under the event. Taken from the position in the window, not the widget's own: Qt rounds
 // that one to whole logical pixels, and on a screen of ratio 2 the last device pixel of a cell, at x.5, would
 // round into the next cell. When the bitmap is at the screen's ratio, the press goes to the logical pixel whose
@@ -59,9 +47,9 @@ QPoint PixelOf(const QWidget& control, const QMouseEvent& event, qreal bitmapRat
     const qreal ratio = bitmapRatio;
     // The screen's events come in whole device pixels, which Qt divides by the ratio: multiplied back and rounded
     // they are those pixels again. Rounded, not cut down, so that a whole logical position, such as a synthetic
-    // event's, lands on the device pixel the canvas starts that logical pixel at, as ToDevice rounds it, and not on
-    // the one before, which at 1.25 may hold the logical pixel before.
-    const auto logical = [&](qreal at) { return LogicalOf(static_cast<int>(std::lround(at * ratio)), ratio); };
+    // event's, lands on the device pixel the canvas starts that logical pixel at, as DevicePixel rounds it, and not
+    // on the one before, which at 1.25 may hold the logical pixel before.
+    const auto logical = [&](qreal at) { return LogicalPixel(static_cast<int>(std::lround(at * ratio)), ratio); };
     return {logical(pos.x()), logical(pos.y())};
 }
 
@@ -136,7 +124,10 @@ void ImageControl::Press(const QMouseEvent& event, int clicks)
     if (!button)
         return;
     const QPoint at = PixelOf(*this, event, canvas_.Image().devicePixelRatio(), ScreenRatio());
-    form_.MouseDown(image_, *button, ShiftStateOf(event.modifiers(), event.buttons()), at.x(), at.y(), clicks);
+    const QStyleHints* hints = QGuiApplication::styleHints();
+    const int count = presses_.Count({*button, at.x(), at.y(), static_cast<std::int64_t>(event.timestamp()), clicks},
+                                     {hints->mouseDoubleClickInterval(), hints->mouseDoubleClickDistance()});
+    form_.MouseDown(image_, *button, ShiftStateOf(event.modifiers(), event.buttons()), at.x(), at.y(), count);
 }
 
 }  // namespace plat::qt

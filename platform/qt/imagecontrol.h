@@ -1,10 +1,11 @@
-// The widget of an image component: shows the bitmap of its canvas one to one and passes mouse presses, with Qt's
-// count of them, to the form.
+// The widget of an image component: shows the bitmap of its canvas one to one and passes mouse presses, counted by
+// the platform's rule from Qt's count of them, to the form.
 #pragma once
 
 #include <QWidget>
 
 #include "platform/forms.h"
+#include "platform/presscount.h"
 #include "platform/qt/qtcanvas.h"
 
 namespace plat::qt {
@@ -35,6 +36,7 @@ private:
     TForm& form_;
     TImage& image_;
     QtCanvas canvas_;
+    PressCounter presses_;
 };
 
 }  // namespace plat::qt

@@ -1,8 +1,6 @@
 // The radio group control: its items, their arrangement in columns and the checked item.
 #include "platform/qt/radiogroup.h"
 
-#include <algorithm>
-
 #include <QAbstractButton>
 #include <QApplication>
 #include <QPointer>
@@ -43,16 +41,17 @@ QStyle* ItemStyle()
 
 }  // namespace
 
-RadioGroup::RadioGroup(const QStringList& items, int columns, QWidget* parent)
-    : QGroupBox(parent), buttons_(this), columns_(std::max(columns, 1))
+RadioGroup::RadioGroup(const TRadioGroup& group, QWidget* parent)
+    : QGroupBox(QString::fromStdString(group.Caption()), parent), group_(group), buttons_(this)
 {
     // The items take the focus; the frame itself never does.
     setFocusPolicy(Qt::NoFocus);
-    for (int i = 0; i < items.size(); ++i) {
-        auto* button = new QRadioButton(items[i], this);
+    for (std::size_t i = 0; i < group.Items().size(); ++i) {
+        auto* button = new QRadioButton(QString::fromStdString(group.Items()[i]), this);
         button->setStyle(ItemStyle());
-        buttons_.addButton(button, i);
+        buttons_.addButton(button, static_cast<int>(i));
     }
+    SetItemIndex(group.ItemIndex());
     ArrangeItems();
 }
 
@@ -74,10 +73,7 @@ void RadioGroup::SetItemIndex(int index)
 
 void RadioGroup::FocusItem(Qt::FocusReason reason)
 {
-    QAbstractButton* target = buttons_.checkedButton();
-    if (!target)
-        target = buttons_.button(0);
-    if (target)
+    if (QAbstractButton* target = buttons_.button(group_.FocusItem()))
         target->setFocus(reason);
 }
 
@@ -99,14 +95,12 @@ void RadioGroup::ArrangeItems()
 {
     // Equal cells over the area below the caption, inside the frame.
     const QRect area = contentsRect();
-    const int count = std::max(Count(), 1);
-    const int rows = (count + columns_ - 1) / columns_;
-    const int cellWidth = area.width() / columns_;
-    const int cellHeight = area.height() / rows;
+    const int cellWidth = area.width() / group_.Columns();
+    const int cellHeight = area.height() / group_.Rows();
     for (int i = 0; i < Count(); ++i) {
-        const int column = i / rows;
-        const int row = i % rows;
-        Item(i)->setGeometry(area.left() + column * cellWidth, area.top() + row * cellHeight, cellWidth, cellHeight);
+        const ItemPlace place = group_.PlaceOf(i);
+        Item(i)->setGeometry(area.left() + place.Column * cellWidth, area.top() + place.Row * cellHeight, cellWidth,
+                             cellHeight);
     }
 }
 

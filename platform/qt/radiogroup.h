@@ -4,7 +4,8 @@
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QRadioButton>
-#include <QStringList>
+
+#include "platform/forms.h"
 
 namespace plat::qt {
 
@@ -12,18 +13,18 @@ class RadioGroup : public QGroupBox {
     Q_OBJECT
 
 public:
-    // Items fill the columns top to bottom, left column first, like reading a newspaper.
-    RadioGroup(const QStringList& items, int columns, QWidget* parent);
+    // The items of the component, placed as it places them.
+    RadioGroup(const TRadioGroup& group, QWidget* parent);
 
     int Count() const { return static_cast<int>(buttons_.buttons().size()); }
     QRadioButton* Item(int index) const;
-    int Columns() const { return columns_; }
+    int Columns() const { return group_.Columns(); }
 
     // The index of the checked item, -1 when none is; setting -1 clears the check.
     int ItemIndex() const { return buttons_.checkedId(); }
     void SetItemIndex(int index);
 
-    // Gives the keyboard focus to the checked item, or to the first when none is checked.
+    // Gives the keyboard focus to the item the component says takes it.
     void FocusItem(Qt::FocusReason reason);
 
     // The group's buttons: their idClicked tells which item the user checked.
@@ -36,8 +37,8 @@ protected:
 private:
     void ArrangeItems();
 
+    const TRadioGroup& group_;
     QButtonGroup buttons_;
-    int columns_;
 };
 
 }  // namespace plat::qt

@@ -20,6 +20,8 @@ void plimsa_web_panel(int id, int parent);
 void plimsa_web_image(int id, int parent);
 void plimsa_web_button(int id, int parent);
 void plimsa_web_radio_group(int id, int parent, const char* caption, const char* items, int columns, int checked);
+// A radio item's cell in its group's grid, from 0.
+void plimsa_web_item_place(int id, int index, int column, int row);
 void plimsa_web_label(int id, int parent);
 // What a screen reader is told of a control (id -1: the window): its ARIA role, name, description and the keys that
 // press it; an empty text is none.
@@ -31,7 +33,8 @@ void plimsa_web_bounds(int id, int left, int top, int width, int height);
 void plimsa_web_caption(int id, const char* before, const char* accelerator, const char* after, int captionTop);
 void plimsa_web_color(int id, plat::TColor color);
 void plimsa_web_item_index(int id, int index);
-void plimsa_web_focus(int id);
+// item: in a radio group, the item that takes the focus; -1 for any other control.
+void plimsa_web_focus(int id, int item);
 void plimsa_web_client_size(int width, int height);
 void plimsa_web_show();
 void plimsa_web_closed();

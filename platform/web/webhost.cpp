@@ -9,6 +9,7 @@
 
 #include "platform/accessibility.h"
 #include "platform/application.h"
+#include "platform/pixels.h"
 #include "platform/utf8.h"
 #include "platform/web/bridge.h"
 #include "platform/web/cssfamily.h"
@@ -18,21 +19,6 @@ namespace plat::web {
 namespace {
 
 WebHost* current = nullptr;
-
-// A button caption split round its accelerator letter, with the "&" that marks it dropped: the page underlines the
-// letter itself.
-struct SplitCaption {
-    std::string Before, Accelerator, After;
-};
-
-SplitCaption SplitAtAccelerator(const TButton& button)
-{
-    const std::string shown = button.ShownCaption();
-    const std::size_t mark = button.Caption().find('&');
-    if (button.Accelerator() == 0 || mark == std::string::npos)
-        return {shown, {}, {}};
-    return {shown.substr(0, mark), shown.substr(mark, 1), shown.substr(mark + 1)};
-}
 
 // The ARIA role for a face's role.
 const char* AriaRole(TAccessibleRole role)
@@ -85,8 +71,9 @@ public:
     {
         switch (control_.Kind()) {
         case TControlKind::Button: {
-            const SplitCaption caption = SplitAtAccelerator(static_cast<const TButton&>(control_));
-            plimsa_web_caption(id_, caption.Before.c_str(), caption.Accelerator.c_str(), caption.After.c_str(), 0);
+            // The page underlines the accelerator itself.
+            const CaptionParts caption = static_cast<const TButton&>(control_).AcceleratorParts();
+            plimsa_web_caption(id_, caption.Before.c_str(), caption.Marked.c_str(), caption.After.c_str(), 0);
             break;
         }
         case TControlKind::Label:
@@ -210,6 +197,8 @@ void WebHost::MakeWidget(TControl& control, int id)
             items += (items.empty() ? "" : "\n") + item;
         plimsa_web_radio_group(id, parent, group.Caption().c_str(), items.c_str(), group.Columns(),
                                group.ItemIndex());
+        for (int i = 0; i < static_cast<int>(group.Items().size()); ++i)
+            plimsa_web_item_place(id, i, group.PlaceOf(i).Column, group.PlaceOf(i).Row);
         break;
     }
     case TControlKind::Label:
@@ -246,7 +235,11 @@ void WebHost::ClientSizeChanged()
     plimsa_web_client_size(form_->ClientSize().Width, form_->ClientSize().Height);
 }
 
-void WebHost::FocusControl(TControl& control) { plimsa_web_focus(IdOf(&control)); }
+void WebHost::FocusControl(TControl& control)
+{
+    const bool group = control.Kind() == TControlKind::RadioGroup;
+    plimsa_web_focus(IdOf(&control), group ? static_cast<const TRadioGroup&>(control).FocusItem() : -1);
+}
 
 void WebHost::Closed() { plimsa_web_closed(); }
 
@@ -261,14 +254,19 @@ void WebHost::Click(int id)
     Present();
 }
 
-void WebHost::MouseDown(int button, TShiftState shift, int x, int y, int clicks)
+// A page learns no system double-click time, nor a distance for a double tap: the desktop's usual time, and half a
+// cell's width either way, for a fingertip's wobble.
+constexpr PressReach DoubleTapReach{500, 10};
+
+void WebHost::MouseDown(int button, TShiftState shift, int x, int y, int clicks, double time)
 {
     if (!image_)
         return;
     const TMouseButton pressed = button == 0 ? TMouseButton::mbLeft
                                  : button == 1 ? TMouseButton::mbMiddle
                                                : TMouseButton::mbRight;
-    form_->MouseDown(*image_, pressed, shift, x, y, clicks);
+    const int count = presses_.Count({pressed, x, y, static_cast<std::int64_t>(time), clicks}, DoubleTapReach);
+    form_->MouseDown(*image_, pressed, shift, x, y, count);
     Present();
 }
 
@@ -323,12 +321,15 @@ EMSCRIPTEN_KEEPALIVE void plimsa_web_click(int id)
         host->Click(id);
 }
 
-// A press of the mouse button the browser numbers button (0 left, 1 middle, 2 right) at pixel (x, y) of the image;
-// clicks is the browser's count of presses in quick succession.
-EMSCRIPTEN_KEEPALIVE void plimsa_web_mouse_down(int button, int shift, int alt, int ctrl, int x, int y, int clicks)
+// A press of the mouse button the browser numbers button (0 left, 1 middle, 2 right) at device pixel (x, y) of the
+// image's bitmap, made at ratio, at the event's time in milliseconds; clicks is the browser's count of presses in
+// quick succession, 0 for a tap, which the browser does not count.
+EMSCRIPTEN_KEEPALIVE void plimsa_web_mouse_down(int button, int shift, int alt, int ctrl, int x, int y, double ratio,
+                                                int clicks, double time)
 {
     if (auto* host = plat::web::WebHost::Current())
-        host->MouseDown(button, plat::web::ShiftState(shift, alt, ctrl), x, y, clicks);
+        host->MouseDown(button, plat::web::ShiftState(shift, alt, ctrl), plat::LogicalPixel(x, ratio),
+                        plat::LogicalPixel(y, ratio), clicks, time);
 }
 
 // A key pressed in the page, named as the browser names it: key is the key's value ("Tab", "ArrowLeft", "b", "B"),

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/forms.h"
+#include "platform/presscount.h"
 #include "platform/web/webcanvas.h"
 
 namespace plat::web {
@@ -33,9 +34,9 @@ public:
 
     // Events from the page, by control index. Each goes through the application's dispatch.
     void Click(int id);
-    // A press of button 0 (left), 1 (middle) or 2 (right) at (x, y) of the image; clicks counts the presses in
-    // quick succession, as the browser counts them.
-    void MouseDown(int button, TShiftState shift, int x, int y, int clicks);
+    // A press of button 0 (left), 1 (middle) or 2 (right) at (x, y) of the image, at time (milliseconds); clicks
+    // counts the presses in quick succession as the browser counts them, 0 for a tap, which it does not count.
+    void MouseDown(int button, TShiftState shift, int x, int y, int clicks, double time);
     bool Key(const TKeyPress& key);
     bool KeyUp(const TKeyPress& key);
     void ItemClicked(int id, int index);
@@ -60,6 +61,7 @@ private:
     TForm* form_ = nullptr;
     TImage* image_ = nullptr;
     std::unique_ptr<WebCanvas> canvas_;
+    PressCounter presses_;
     std::vector<std::unique_ptr<ControlPeer>> peers_;
 };
 

@@ -122,19 +122,6 @@ var PlimsaWidgets = {
       Plimsa.imageBox = null;
     },
 
-    // The logical pixel of the board that a point lies on, the point given in logical pixels from the image's
-    // corner: the one whose device pixels, as the canvas draws them (from the logical coordinate times the ratio,
-    // rounded), hold the device pixel under the point. At a ratio such as 1.75 a logical pixel spans one or two
-    // device pixels, and flooring the logical coordinate would give a press on a cell's last device pixel to its
-    // neighbour.
-    logicalPixel: function (at) {
-      var ratio = Plimsa.ratio, device = Math.floor(at * ratio + 1e-6);
-      var logical = Math.floor(at);
-      while (logical > 0 && Math.round(logical * ratio) > device) logical--;
-      while (Math.round((logical + 1) * ratio) <= device) logical++;
-      return logical;
-    },
-
     // The smallest whole number of CSS pixels that spans a whole number of device pixels at a ratio: 4 at 1.75 (7
     // device pixels), 2 at 1.5, 1 at whole ratios. A ratio with no such step below 64 (a zoom of 133 %, say) gets 1:
     // there the browser resamples a little whatever we do.
@@ -222,28 +209,17 @@ var PlimsaWidgets = {
       if (Plimsa.canvas) _plimsa_web_redraw();
     },
 
-    // A point on the page, in the board's logical pixels, however the page is zoomed or the window scaled.
-    boardPoint: function (image, id, at) {
-      var r = Plimsa.imageOnPage(image), size = Plimsa.sizes[id];
-      return {x: Plimsa.logicalPixel((at.x - r.left) * size.width / r.width),
-              y: Plimsa.logicalPixel((at.y - r.top) * size.height / r.height)};
+    // The device pixel of the board's bitmap under a point on the page, however the page is zoomed or the window
+    // scaled; the host maps it to the logical pixel whose device pixels hold it.
+    boardPixel: function (image, id, at) {
+      var r = Plimsa.imageOnPage(image), size = Plimsa.sizes[id], ratio = Plimsa.ratio;
+      var device = function (offset, shown, logical) { return Math.floor(offset * logical / shown * ratio + 1e-6); };
+      return {x: device(at.x - r.left, r.width, size.width), y: device(at.y - r.top, r.height, size.height)};
     },
 
-    // Taps count as clicks do: the second tap within the double-click time and near the first (half a cell's width
-    // either way, for a fingertip's wobble) is the double one, the third starts over. A page learns no system
-    // double-click time; this is the desktop's usual one. Logical pixels and milliseconds.
-    DoubleTapTime: 500,
-    DoubleTapReach: 10,
+    // The mouse events some browsers still make up after a tap come within this time (milliseconds) of it.
     TouchMouseDelay: 1000,
     touched: null,
-    lastTap: null,
-    tapCount: function (time, at) {
-      var last = Plimsa.lastTap;
-      var second = last !== null && last.clicks === 1 && time - last.time <= Plimsa.DoubleTapTime &&
-                   Math.abs(at.x - last.x) <= Plimsa.DoubleTapReach && Math.abs(at.y - last.y) <= Plimsa.DoubleTapReach;
-      Plimsa.lastTap = {time: time, x: at.x, y: at.y, clicks: second ? 2 : 1};
-      return Plimsa.lastTap.clicks;
-    },
 
     listen: function () {
       var win = Plimsa.window;
@@ -267,12 +243,8 @@ var PlimsaWidgets = {
       document.addEventListener('keyup', Plimsa.keyUp, true);
     },
 
-    // The physical keys whose last press the form used, until they are released.
-    usedKeys: {},
-
     // The browser acts on a key only when the form has not used it.
     keyDown: function (e) {
-      delete Plimsa.usedKeys[e.code];
       if (e.metaKey || e.isComposing || Plimsa.errorBox && Plimsa.errorBox.open || !Plimsa.window.isConnected)
         return;
       var used = withStackSave(function () {
@@ -280,26 +252,25 @@ var PlimsaWidgets = {
                                e.ctrlKey);
       });
       if (used) {
-        Plimsa.usedKeys[e.code] = true;
         e.preventDefault();
         e.stopPropagation();
       }
     },
 
-    // The release of a key belongs to its press. When the form used the press, the release goes to the form (which
-    // clicks a button on Space's release) and no further: the browser's button, which clicks on Space's release too,
-    // must not click as well (nor the error box's button, should the form's click have raised one). The browser
-    // repeats a held key as presses only.
+    // The release of a key goes to the form, which uses it when it used the press (and clicks a button on Space's
+    // release). The browser does not get a used one: its button, which clicks on Space's release too, must not click
+    // as well (nor the error box's button, should the form's click have raised one). The browser repeats a held key
+    // as presses only.
     keyUp: function (e) {
-      if (!Plimsa.usedKeys[e.code]) return;
-      delete Plimsa.usedKeys[e.code];
-      e.preventDefault();
-      e.stopPropagation();
       if (!Plimsa.window.isConnected) return;
-      withStackSave(function () {
+      var used = withStackSave(function () {
         return _plimsa_web_key_up(Plimsa.stackString(e.key), Plimsa.stackString(e.code), e.shiftKey, e.altKey,
                                   e.ctrlKey);
       });
+      if (used) {
+        e.preventDefault();
+        e.stopPropagation();
+      }
     },
 
     // Draws text opaquely on the text box canvas: its box is filled with the brush and the text written in its
@@ -415,12 +386,13 @@ var PlimsaWidgets = {
         return;
       }
       // A finger or a pen presses as the left button, at once, not when it lifts. No mouse events are made up for
-      // it afterwards, and the browser neither selects text nor scrolls (touch-action) for it.
+      // it afterwards, and the browser neither selects text nor scrolls (touch-action) for it. The browser counts no
+      // taps: the host counts them.
       e.preventDefault();
       if (!e.isPrimary) return;
       Plimsa.touched = e.timeStamp;
-      var at = Plimsa.boardPoint(image, id, {x: e.pageX, y: e.pageY});
-      _plimsa_web_mouse_down(0, e.shiftKey, e.altKey, e.ctrlKey, at.x, at.y, Plimsa.tapCount(e.timeStamp, at));
+      var at = Plimsa.boardPixel(image, id, {x: e.pageX, y: e.pageY});
+      _plimsa_web_mouse_down(0, e.shiftKey, e.altKey, e.ctrlKey, at.x, at.y, Plimsa.ratio, 0, e.timeStamp);
     });
     image.addEventListener('mousedown', function (e) {
       e.preventDefault();
@@ -429,8 +401,9 @@ var PlimsaWidgets = {
       pointer = null;
       // The mouse events some browsers still make up after a tap have been pressed already.
       if (e.button > 2 || Plimsa.touched !== null && e.timeStamp - Plimsa.touched < Plimsa.TouchMouseDelay) return;
-      at = Plimsa.boardPoint(image, id, at);
-      _plimsa_web_mouse_down(e.button, e.shiftKey, e.altKey, e.ctrlKey, at.x, at.y, e.detail);
+      at = Plimsa.boardPixel(image, id, at);
+      _plimsa_web_mouse_down(e.button, e.shiftKey, e.altKey, e.ctrlKey, at.x, at.y, Plimsa.ratio, e.detail,
+                             e.timeStamp);
     });
   },
 
@@ -469,6 +442,13 @@ var PlimsaWidgets = {
     });
     group.style.setProperty('--columns', columns);
     group.style.setProperty('--rows', Math.ceil(grid.children.length / columns));
+  },
+
+  plimsa_web_item_place__deps: ['$Plimsa'],
+  plimsa_web_item_place: function (id, index, column, row) {
+    var style = Plimsa.elements[id].querySelectorAll('label')[index].style;
+    style.gridColumn = column + 1;
+    style.gridRow = row + 1;
   },
 
   plimsa_web_label__deps: ['$Plimsa'],
@@ -552,11 +532,10 @@ var PlimsaWidgets = {
   },
 
   plimsa_web_focus__deps: ['$Plimsa'],
-  plimsa_web_focus: function (id) {
+  plimsa_web_focus: function (id, item) {
     var element = Plimsa.elements[id];
+    if (element && item >= 0) element = element.querySelectorAll('input')[item];
     if (!element) return;
-    if (element instanceof HTMLFieldSetElement)
-      element = element.querySelector('input:checked') || element.querySelector('input');
     if (Plimsa.firstFrame) Plimsa.firstFocus = element;
     else element.focus({preventScroll: true});
   },

@@ -1,5 +1,5 @@
 // A control's window: its creation, its bounds and caption as the component has them, and its messages handed to
-// the form (presses on the image with Windows' own count of clicks, buttons' clicks, radio items' checks, focus).
+// the form (presses on the image, counted by the platform's rule from Windows' own count of clicks, buttons' clicks, radio items' checks, focus).
 #include "platform/win32/controlwindow.h"
 
 #include <algorithm>
@@ -163,7 +163,10 @@ LRESULT ControlWindow::MouseDown(UINT message, WPARAM wParam, LPARAM lParam)
     }();
     const int x = host_.PixelAt(static_cast<short>(LOWORD(lParam)));
     const int y = host_.PixelAt(static_cast<short>(HIWORD(lParam)));
-    host_.form_->MouseDown(static_cast<TImage&>(control_), button, MouseShift(wParam), x, y, clicks);
+    // The message's time is the tick count when it was posted, which wraps round as a DWORD.
+    const auto time = static_cast<std::int64_t>(static_cast<DWORD>(GetMessageTime()));
+    const int count = host_.presses_.Count({button, x, y, time, clicks}, host_.DoubleClickReach());
+    host_.form_->MouseDown(static_cast<TImage&>(control_), button, MouseShift(wParam), x, y, count);
     return 0;
 }
 

@@ -4,7 +4,6 @@
 
 #include <imm.h>
 
-#include <algorithm>
 #include <utility>
 
 #include "platform/win32/controlwindow.h"
@@ -131,17 +130,10 @@ void Win32Host::LoadIcons()
             DestroyIcon(icon);
 }
 
-int Win32Host::PixelAt(int device) const
+PressReach Win32Host::DoubleClickReach() const
 {
-    // A first guess rounded down, then the one or two steps the rounding of ToDevice can put it off by.
-    const int dpi = static_cast<int>(dpi_);
-    const int scaled = device * 96;
-    int logical = scaled / dpi - (scaled % dpi < 0 ? 1 : 0);
-    while (ToDevice(logical + 1) <= device)
-        ++logical;
-    while (ToDevice(logical) > device)
-        --logical;
-    return logical;
+    // The system's rectangle is centred on the first press.
+    return {GetDoubleClickTime(), ToLogical(MetricForDpi(SM_CXDOUBLECLK, dpi_) / 2)};
 }
 
 void Win32Host::ClientSizeChanged() { ApplyClientSize(); }
@@ -191,11 +183,9 @@ void Win32Host::FocusControl(TControl& control)
     if (!window)
         return;
     HWND target = window->Window();
-    if (control.Kind() == TControlKind::RadioGroup) {
-        // A radio group's focus is on its checked item, or its first.
-        const int checked = static_cast<TRadioGroup&>(control).ItemIndex();
-        target = window->Items().empty() ? target : window->Items()[static_cast<std::size_t>(std::max(checked, 0))];
-    }
+    if (control.Kind() == TControlKind::RadioGroup)
+        if (HWND item = ItemWindow(control, static_cast<TRadioGroup&>(control).FocusItem()))
+            target = item;
     SetFocus(target);
 }
 

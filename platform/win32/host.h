@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "platform/forms.h"
+#include "platform/pixels.h"
+#include "platform/presscount.h"
 #include "platform/win32/gdicanvas.h"
 #include "platform/win32/winapi.h"
 
@@ -44,13 +46,10 @@ public:
 
     // Logical pixels (96 dpi, the design's) to device pixels at the current resolution, and back: a length, rounded
     // to the nearest.
-    int ToDevice(int logical) const { return MulDiv(logical, static_cast<int>(dpi_), 96); }
+    int ToDevice(int logical) const { return DevicePixel(logical, Ratio()); }
     int ToLogical(int device) const { return MulDiv(device, 96, static_cast<int>(dpi_)); }
-    // The logical pixel whose device pixels hold this one: the last logical pixel that ToDevice places at or before
-    // it. The exact inverse of the drawing, which puts logical pixel l at device pixels ToDevice(l) up to
-    // ToDevice(l + 1) - 1; rounding the other way would give a press on a cell's last device column at 200 % to the
-    // next cell.
-    int PixelAt(int device) const;
+    // The logical pixel whose device pixels hold this one, the exact inverse of ToDevice.
+    int PixelAt(int device) const { return LogicalPixel(device, Ratio()); }
 
     // TFormPeer
     void ClientSizeChanged() override;
@@ -73,12 +72,16 @@ private:
     // hidden.
     void ShowKeyboardCues(WPARAM key);
     void ApplyClientSize();
+    // Device pixels to a logical one at the monitor's resolution.
+    double Ratio() const { return dpi_ / 96.0; }
     void ChangeDpi(UINT dpi, const RECT& suggested);
     // Gives the focus back to the control that had it when the window was last deactivated; false when there is none.
     bool RestoreFocus();
     HFONT FontFor(const TFontSpec& wanted);
     void DropFonts();
     ControlWindow* ControlAt(HWND window) const;
+    // How near a second press must follow the first to be a double-click, as the user has it set.
+    PressReach DoubleClickReach() const;
 
     TForm* form_ = nullptr;
     HWND formWindow_ = nullptr;
@@ -91,6 +94,7 @@ private:
     std::vector<std::unique_ptr<ControlWindow>> controls_;
     std::map<std::pair<std::string, int>, HFONT> fonts_;
     std::unique_ptr<GdiCanvas> canvas_;
+    PressCounter presses_;
 };
 
 }  // namespace plat::win32

@@ -30,6 +30,14 @@ TKey DialogKeyOf(WPARAM key)
     }
 }
 
+// The key a release names: a dialog key, or a letter or digit, whose press came as the character it typed.
+TKeyPress ReleasedKey(WPARAM key)
+{
+    if ((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9'))
+        return {TKey::Character, static_cast<char32_t>(key)};
+    return {DialogKeyOf(key)};
+}
+
 }  // namespace
 
 void Win32Host::ShowKeyboardCues(WPARAM key)
@@ -60,11 +68,13 @@ bool Win32Host::PreTranslate(const MSG& msg)
     case WM_KEYUP:
     case WM_SYSKEYUP:
         released = true;
-        [[fallthrough]];
+        key = ReleasedKey(msg.wParam);
+        if (key.Key == TKey::Other)
+            return false;
+        break;
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
-        if (!released)
-            ShowKeyboardCues(msg.wParam);
+        ShowKeyboardCues(msg.wParam);
         // Letters come as characters, after TranslateMessage; only the keys that move and press are taken here. A
         // key held down repeats its WM_KEYDOWN, which the form takes as further presses.
         key.Key = DialogKeyOf(msg.wParam);

@@ -31,9 +31,9 @@ void ControlWindow::ItemIndexChanged()
         SendMessageW(items_[i], BM_SETCHECK, static_cast<int>(i) == checked ? BST_CHECKED : BST_UNCHECKED, 0);
 }
 
-// The items share the area inside the frame in equal cells, column by column: below the caption (its text height
-// and a pixel), 8 pixels in from the left, 10 pixels of the width and 5 of the height left to the frame. What the
-// rows do not divide evenly is split above and below.
+// The items share the area inside the frame in equal cells, placed as the component places them: below the caption
+// (its text height and a pixel), 8 pixels in from the left, 10 pixels of the width and 5 of the height left to the
+// frame. What the rows do not divide evenly is split above and below.
 void ControlWindow::ArrangeItems()
 {
     if (items_.empty() || !font_)
@@ -48,15 +48,15 @@ void ControlWindow::ArrangeItems()
     RECT area{};
     GetClientRect(window_, &area);
     const auto& group = static_cast<const TRadioGroup&>(control_);
-    const int count = static_cast<int>(items_.size());
-    const int perColumn = (count + group.Columns() - 1) / group.Columns();
     const int width = (area.right - host_.ToDevice(10)) / group.Columns();
     const int free = area.bottom - metrics.tmHeight - host_.ToDevice(5);
-    const int height = std::max(free / perColumn, 0);
-    const int top = metrics.tmHeight + host_.ToDevice(1) + (free % perColumn) / 2;
-    for (int i = 0; i < count; ++i)
-        MoveWindow(items_[static_cast<std::size_t>(i)], host_.ToDevice(8) + (i / perColumn) * width,
-                   top + (i % perColumn) * height, std::max(width, 0), height, TRUE);
+    const int height = std::max(free / group.Rows(), 0);
+    const int top = metrics.tmHeight + host_.ToDevice(1) + (free % group.Rows()) / 2;
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        const ItemPlace place = group.PlaceOf(static_cast<int>(i));
+        MoveWindow(items_[i], host_.ToDevice(8) + place.Column * width, top + place.Row * height, std::max(width, 0),
+                   height, TRUE);
+    }
 }
 
 LRESULT CALLBACK ControlWindow::GroupBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept

@@ -41,6 +41,8 @@ public:
     // What the player does. Pixels are the board image's logical pixels.
     virtual void Press(int x, int y, plat::TMouseButton button) = 0;
     virtual void DoubleClick(int x, int y, plat::TMouseButton button) = 0;
+    // Three presses in quick succession at one point.
+    virtual void TripleClick(int x, int y, plat::TMouseButton button) = 0;
     virtual void Key(const KeyStroke& key) = 0;
     // A key pressed and held, and its release (with no modifiers held). A second Hold before the Release is the
     // keyboard's repeat of the held key.

@@ -38,6 +38,7 @@ public:
 
     void Press(int x, int y, plat::TMouseButton button) override { host_.Press(x, y, button); }
     void DoubleClick(int x, int y, plat::TMouseButton button) override { host_.DoubleClick(x, y, button); }
+    void TripleClick(int x, int y, plat::TMouseButton button) override { host_.QuickPresses(x, y, button, 3); }
     void Key(const KeyStroke& key) override { host_.Key(KeyPressOf(key)); }
     void Hold(const KeyStroke& key) override { host_.KeyDown(KeyPressOf(key)); }
     void Release(const KeyStroke& key) override { host_.KeyUp(KeyPressOf(key)); }

@@ -152,6 +152,9 @@ void Do(const std::vector<std::string>& w, Driver& d, std::size_t errorsBefore)
     } else if (verb == "dblclick") {
         const Point p = PointOf(w);
         d.DoubleClick(p.X, p.Y, p.Button);
+    } else if (verb == "tripleclick") {
+        const Point p = PointOf(w);
+        d.TripleClick(p.X, p.Y, p.Button);
     } else if (verb == "key") {
         d.Key(KeyOf(w));
     } else if (verb == "hold") {

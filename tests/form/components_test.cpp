@@ -115,24 +115,26 @@ plat::TFormDesign OneControl(plat::TControlKind kind, std::vector<std::string> i
     return design;
 }
 
-TEST(Button, AcceleratorAndShownCaption)
+TEST(Button, AcceleratorShownCaptionAndItsParts)
 {
     const struct {
         const char* caption;
         char accelerator;
         const char* shown;
+        plat::CaptionParts parts;  // round the underlined accelerator
     } cases[] = {
-        {"開始　&B", 'B', "開始　B"},
-        {"取る &p", 'P', "取る p"},
-        {"&&Save", 0, "&Save"},
-        {"A&&B &c", 'C', "A&B c"},
-        {"&&&x", 'X', "&x"},
-        {"&1st", '1', "1st"},
-        {"trailing&", 0, "trailing&"},
-        {"&", 0, "&"},
-        {"", 0, ""},
-        {"&開始", 0, "開始"},  // no key types a kana or kanji as one letter
-        {"&a &b", 'A', "a b"},  // the first marked letter counts
+        {"開始　&B", 'B', "開始　B", {"開始　", "B", ""}},
+        {"取る &p", 'P', "取る p", {"取る ", "p", ""}},
+        {"&&Save", 0, "&Save", {"&Save", "", ""}},
+        {"A&&B &c", 'C', "A&B c", {"A&B ", "c", ""}},  // the "&&" before it shows as one "&"
+        {"&&&x", 'X', "&x", {"&", "x", ""}},
+        {"&1st", '1', "1st", {"", "1", "st"}},
+        {"trailing&", 0, "trailing&", {"trailing&", "", ""}},
+        {"&", 0, "&", {"&", "", ""}},
+        {"", 0, "", {"", "", ""}},
+        {"&開始", 0, "開始", {"開始", "", ""}},  // no key types a kana or kanji as one letter
+        {"&a &b", 'A', "a b", {"", "a", " b"}},  // the first marked letter counts
+        {"取&&る &&&P", 'P', "取&る &P", {"取&る &", "P", ""}},
     };
     const plat::TFormDesign design = OneControl(plat::TControlKind::Button);
     for (const auto& c : cases) {
@@ -142,6 +144,10 @@ TEST(Button, AcceleratorAndShownCaption)
         button.SetCaption(c.caption);
         EXPECT_EQ(button.Accelerator(), c.accelerator);
         EXPECT_EQ(button.ShownCaption(), c.shown);
+        const plat::CaptionParts parts = button.AcceleratorParts();
+        EXPECT_EQ(parts.Before, c.parts.Before);
+        EXPECT_EQ(parts.Marked, c.parts.Marked);
+        EXPECT_EQ(parts.After, c.parts.After);
     }
 }
 

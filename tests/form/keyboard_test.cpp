@@ -295,6 +295,35 @@ TEST_F(WindowKeys, SpaceAndEnterPressTheFocusedButton)
     EXPECT_TRUE(host.IsClosed());
 }
 
+// A release is the rules' when its press was, whatever the modifiers held then, and the widget's otherwise: Space on
+// a radio item checks it natively on its release.
+TEST_F(WindowKeys, AReleaseIsUsedWhenItsPressWas)
+{
+    const struct {
+        const char* what;
+        const char* focus;
+        std::vector<TKeyPress> presses;
+        TKeyPress released;
+        bool used;
+    } cases[] = {
+        {"an accelerator, released with Shift", "RadioGroupSize", {Letter(U'b')}, Letter(U'B', ssShift), true},
+        {"a letter no button carries", "ButtonBegin", {Letter(U'q')}, Letter(U'q'), false},
+        {"Tab", "ButtonBegin", {Key(TKey::Tab)}, Key(TKey::Tab), true},
+        {"Tab released without its press", "ButtonBegin", {}, Key(TKey::Tab), false},
+        {"Space on a radio item", "RadioGroupSize", {Key(TKey::Space)}, Key(TKey::Space), false},
+        {"Space on a button, then on a radio item", "ButtonBegin", {Key(TKey::Space), Key(TKey::Tab), Key(TKey::Space)},
+         Key(TKey::Space), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FocusOn(c.focus);
+        for (const TKeyPress& press : c.presses)
+            host.KeyDown(press);
+        EXPECT_EQ(host.KeyUp(c.released), c.used);
+        EXPECT_FALSE(host.KeyUp(c.released)) << "released again";
+    }
+}
+
 // A held key repeats its press. Space clicks once, on the release, and only the button that still has the focus;
 // Enter clicks on every press.
 TEST_F(WindowKeys, HeldSpaceClicksOnceOnReleaseAndHeldEnterOnEveryRepeat)

@@ -76,6 +76,10 @@ public:
     {
         window_.DoubleClick({x, y}, QtButtonOf(button));
     }
+    void TripleClick(int x, int y, plat::TMouseButton button) override
+    {
+        window_.TripleClick({x, y}, QtButtonOf(button));
+    }
     void Key(const KeyStroke& key) override { window_.Type(QtKeyOf(key), ModifiersOf(key.Shift)); }
     // Held again, a key repeats as Qt delivers the keyboard's repeats: a release and a press, both flagged so.
     void Hold(const KeyStroke& key) override

@@ -112,6 +112,21 @@ public:
         QTest::mouseRelease(Image(), button, Qt::NoModifier, at);
     }
 
+    // What Qt delivers for three presses in quick succession: press, release, double-click, release, and a third
+    // press and release that Qt counts as a single press again. QTest puts half a second after every release, so
+    // the events are sent here, a millisecond apart, after a pause that leaves them apart from any before.
+    void TripleClick(QPoint at, Qt::MouseButton button = Qt::LeftButton)
+    {
+        const QEvent::Type presses[] = {QEvent::MouseButtonPress, QEvent::MouseButtonDblClick,
+                                        QEvent::MouseButtonPress};
+        QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
+        for (QEvent::Type press : presses) {
+            SendMouse(press, at, button, button);
+            SendMouse(QEvent::MouseButtonRelease, at, button, Qt::NoButton);
+        }
+        QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
+    }
+
     // A key typed into the window goes to whichever widget has the focus.
     void Type(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
@@ -124,6 +139,15 @@ public:
     void ClickItem(const plat::TRadioGroup* group, int index)
     {
         QTest::mouseClick(Group(group)->Item(index), Qt::LeftButton);
+    }
+
+    // A mouse event on the image as QTest makes one, one millisecond after the last.
+    void SendMouse(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held)
+    {
+        QMouseEvent event(type, at, Image()->mapToGlobal(at), button, held, Qt::NoModifier,
+                          QPointingDevice::primaryPointingDevice());
+        event.setTimestamp(++QTest::lastMouseTimestamp);
+        QApplication::sendEvent(Image(), &event);
     }
 
     // Declared first so that it goes last: the window outlives the form it shows.

@@ -160,6 +160,9 @@ async function step(w, d, errorsBefore) {
   } else if (verb === 'dblclick') {
     const p = pointOf(w);
     await d.doubleClick(p.x, p.y, p.button);
+  } else if (verb === 'tripleclick') {
+    const p = pointOf(w);
+    await d.tripleClick(p.x, p.y, p.button);
   } else if (verb === 'key') {
     await d.key(keyOf(w));
   } else if (verb === 'hold' || verb === 'release') {

@@ -82,7 +82,7 @@ class PageDriver {
     return {x: Math.ceil(box.left + x), y: Math.ceil(box.top + y)};
   }
 
-  // One click, or two in quick succession, whose second the browser counts in its event's detail. Each goes as one
+  // One click, or two or three in quick succession, which the browser counts in its events' detail. Each goes as one
   // sequence of moves and presses: Firefox counts the clicks within one sequence only.
   async clickAt(x, y, button, count) {
     const point = await this.point(x, y);
@@ -93,6 +93,8 @@ class PageDriver {
   press(x, y, button) { return this.clickAt(x, y, button, 1); }
 
   doubleClick(x, y, button) { return this.clickAt(x, y, button, 2); }
+
+  tripleClick(x, y, button) { return this.clickAt(x, y, button, 3); }
 
   async key({name, shift, alt, ctrl}) {
     const held = [[shift, 'Shift'], [alt, 'Alt'], [ctrl, 'Control']].filter(([on]) => on).map(([, key]) => key);

@@ -100,6 +100,17 @@ public:
         OnImage(m.Double, m.Held, x, y);
         OnImage(m.Up, 0, x, y);
     }
+    void TripleClick(int x, int y, plat::TMouseButton button) override
+    {
+        // Windows makes the second press the double-click message and the third a press again. Posted together,
+        // the three come within the double-click time however slowly the test runs.
+        const MouseMessages m = MessagesOf(button);
+        for (UINT down : {m.Down, m.Double, m.Down}) {
+            PostToImage(down, m.Held, x, y);
+            PostToImage(m.Up, 0, x, y);
+        }
+        window_.Pump();
+    }
     void Key(const KeyStroke& key) override { window_.Type(HeldKeys(key.Shift), VirtualKeyOf(key.Name)); }
     void Hold(const KeyStroke& key) override { window_.KeyGoes(VirtualKeyOf(key.Name), false); }
     void Release(const KeyStroke& key) override { window_.KeyGoes(VirtualKeyOf(key.Name), true); }
@@ -163,6 +174,10 @@ private:
     void OnImage(UINT message, WPARAM held, int x, int y)
     {
         window_.Mouse(window_.Window(window_.Form().Image), message, held, Device(x), Device(y));
+    }
+    void PostToImage(UINT message, WPARAM held, int x, int y)
+    {
+        PostMessageW(window_.Window(window_.Form().Image), message, held, MAKELPARAM(Device(x), Device(y)));
     }
 
     // A left click in the middle of a button's or a radio item's window: the window takes the focus on the press
