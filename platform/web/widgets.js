@@ -436,19 +436,21 @@ var PlimsaWidgets = {
       label.appendChild(input);
       label.appendChild(document.createTextNode(text));
       label.appendChild(Plimsa.hitBox());
-      label.style.setProperty('--column', index % columns);
-      label.style.setProperty('--row', Math.floor(index / columns));
       grid.appendChild(label);
     });
     group.style.setProperty('--columns', columns);
-    group.style.setProperty('--rows', Math.ceil(grid.children.length / columns));
   },
 
   plimsa_web_item_place__deps: ['$Plimsa'],
   plimsa_web_item_place: function (id, index, column, row) {
-    var style = Plimsa.elements[id].querySelectorAll('label')[index].style;
+    var group = Plimsa.elements[id], style = group.querySelectorAll('label')[index].style;
     style.gridColumn = column + 1;
     style.gridRow = row + 1;
+    // The item's hit box is its cell's share of the group (plimsa.css).
+    style.setProperty('--column', column);
+    style.setProperty('--row', row);
+    var rows = Number(group.style.getPropertyValue('--rows')) || 0;
+    group.style.setProperty('--rows', Math.max(rows, row + 1));
   },
 
   plimsa_web_label__deps: ['$Plimsa'],
