@@ -376,12 +376,22 @@ void TForm::SetClientSize(int width, int height)
 {
     clientSize_ = {std::max(width, 0), std::max(height, 0)};
     Realign();
-    if (peer_)
-        peer_->ClientSizeChanged();
+    if (!peer_)
+        return;
+    // The window reports the size it takes now as a resize, converted back from its device pixels. That is this size
+    // over again, or a rounded copy of it, not the user's: the form keeps the size it set and its layout.
+    struct Applying {
+        bool& flag;
+        explicit Applying(bool& f) : flag(f) { flag = true; }
+        ~Applying() { flag = false; }
+    } applying(applyingSize_);
+    peer_->ClientSizeChanged();
 }
 
 void TForm::Resized(int width, int height)
 {
+    if (applyingSize_)
+        return;
     clientSize_ = {std::max(width, 0), std::max(height, 0)};
     Realign();
 }

@@ -338,7 +338,8 @@ public:
     // The focus moved in the widgets (a click, the platform's own keys): the form takes note; null when it left
     // the form's controls.
     void FocusChanged(TControl* control) { active_ = control; }
-    // The user resized the window to this client area.
+    // The user resized the window to this client area. A report that comes while the window takes the form's own
+    // size (SetClientSize) is not one.
     void Resized(int width, int height);
 
     void SetPeer(TFormPeer* peer) { peer_ = peer; }
@@ -369,6 +370,7 @@ private:
     TButton* spaceReady_ = nullptr;  // the button a Space held down clicks on its release
     std::vector<TKeyPress> usedKeys_;  // the keys whose last press the rules used, until their release
     bool closed_ = false;
+    bool applyingSize_ = false;  // while the window takes the client size the form set
     TFormPeer* peer_ = nullptr;
 };
 

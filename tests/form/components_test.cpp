@@ -1,5 +1,6 @@
 // The components where they can go wrong: alignment as the client area changes, the peers' notifications,
 // accelerator captions, a radio group's checked item, and the executable's base name.
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -27,7 +28,13 @@ protected:
     };
     struct FormPeer : plat::TFormPeer {
         int clientSizes = 0;
-        void ClientSizeChanged() override { ++clientSizes; }
+        std::function<void()> taking;  // what the window does as it takes the size
+        void ClientSizeChanged() override
+        {
+            ++clientSizes;
+            if (taking)
+                taking();
+        }
     };
 
     Layout()
@@ -76,6 +83,22 @@ TEST_F(Layout, ResizeRealignsTheDockedControlsOnly)
         EXPECT_EQ(Control("RadioGroupIkko").BoundsRect(), (TRect{2, 96, 91, 53}));
         EXPECT_EQ(Control("ButtonClose").BoundsRect(), (TRect{8, 328, 77, 31}));
     }
+}
+
+// A window reports the size it takes as a resize, rounded from its device pixels: that is no user's resize, and the
+// form keeps the size it set. A user's resize afterwards counts again.
+TEST_F(Layout, TheWindowTakingTheFormsSizeIsNoResize)
+{
+    formPeer.taking = [this] { form.Resized(form.ClientSize().Width - 1, form.ClientSize().Height + 1); };
+    form.SetClientSize(537, 374);
+    EXPECT_EQ(form.ClientSize().Width, 537);
+    EXPECT_EQ(form.ClientSize().Height, 374);
+    EXPECT_EQ(Control("Image").BoundsRect(), (TRect{0, 0, 440, 374}));
+
+    formPeer.taking = nullptr;
+    form.Resized(600, 374);
+    EXPECT_EQ(form.ClientSize().Width, 600);
+    EXPECT_EQ(Control("Image").BoundsRect(), (TRect{0, 0, 503, 374}));
 }
 
 // The back end hears of each change once; a user's resize is the window's already, the form's own is not.
