@@ -42,7 +42,7 @@ void Win32Host::Realize(TForm& form)
     form.SetPeer(this);
 
     for (const auto& control : form.AllControls()) {
-        controls_.push_back(std::make_unique<ControlWindow>(*this, *control));
+        controls_.push_back(std::make_unique<ControlWindow>(static_cast<ControlHost&>(*this), *control));
         ControlWindow& window = *controls_.back();
         control->SetPeer(&window);
         if (control->Kind() == TControlKind::Image) {
@@ -51,8 +51,10 @@ void Win32Host::Realize(TForm& form)
                                                   [this] { return dpi_; }, Wide(form.ImageCharacters()));
             image.SetCanvas(canvas_.get());
         }
-        const ControlWindow* parent = control->Parent() ? ControlAt(WindowOf(*control->Parent())) : nullptr;
-        window.Create(parent ? parent->Window() : formWindow_);
+        window.Create(control->Parent() ? shown_.Of(*control->Parent()) : formWindow_);
+        shown_.Add(*control, window.Window());
+        for (HWND item : window.Items())
+            shown_.AddItem(*control, item);
         if (control->Kind() == TControlKind::Image) {
             HWND imageWindow = window.Window();
             canvas_->Changed = [imageWindow] { InvalidateRect(imageWindow, nullptr, FALSE); };
@@ -64,30 +66,6 @@ void Win32Host::Realize(TForm& form)
     ImmAssociateContextEx(formWindow_, nullptr, 0);
     ImmAssociateContextEx(formWindow_, nullptr, IACE_CHILDREN);
     ApplyClientSize();
-}
-
-HWND Win32Host::WindowOf(const TControl& control) const
-{
-    for (const auto& window : controls_)
-        if (&window->Control() == &control)
-            return window->Window();
-    return nullptr;
-}
-
-HWND Win32Host::ItemWindow(const TControl& radioGroup, int index) const
-{
-    for (const auto& window : controls_)
-        if (&window->Control() == &radioGroup && index >= 0 && index < static_cast<int>(window->Items().size()))
-            return window->Items()[static_cast<std::size_t>(index)];
-    return nullptr;
-}
-
-ControlWindow* Win32Host::ControlAt(HWND window) const
-{
-    for (const auto& control : controls_)
-        if (control->Window() == window || control->ItemOf(window) >= 0)
-            return control.get();
-    return nullptr;
 }
 
 void Win32Host::FillFace(HDC dc, HWND window) const
@@ -179,14 +157,12 @@ void Win32Host::Show(int showCommand)
 
 void Win32Host::FocusControl(TControl& control)
 {
-    ControlWindow* window = ControlAt(WindowOf(control));
-    if (!window)
-        return;
-    HWND target = window->Window();
+    HWND target = shown_.Of(control);
     if (control.Kind() == TControlKind::RadioGroup)
-        if (HWND item = ItemWindow(control, static_cast<TRadioGroup&>(control).FocusItem()))
+        if (HWND item = shown_.ItemOf(control, static_cast<TRadioGroup&>(control).FocusItem()))
             target = item;
-    SetFocus(target);
+    if (target)
+        SetFocus(target);
 }
 
 bool Win32Host::RestoreFocus()
@@ -195,6 +171,28 @@ bool Win32Host::RestoreFocus()
         return false;
     SetFocus(lastFocus_);
     return true;
+}
+
+void Win32Host::ControlNotified(HWND from, WORD code)
+{
+    TControl* control = shown_.ControlOf(from);
+    if (!control)
+        return;
+    if (code == BN_SETFOCUS) {
+        form_->FocusChanged(control);
+        // The focused button is the default one, with the heavier frame.
+        shown_.ForEach([from](const TControl& other, HWND window) {
+            if (other.Kind() == TControlKind::Button)
+                SendMessageW(window, BM_SETSTYLE, window == from ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
+        });
+        return;
+    }
+    if (code != BN_CLICKED)
+        return;
+    if (control->Kind() == TControlKind::Button)
+        form_->ButtonClicked(static_cast<TButton&>(*control));
+    else if (control->Kind() == TControlKind::RadioGroup)
+        form_->ItemClicked(static_cast<TRadioGroup&>(*control), shown_.ItemIndexOf(from));
 }
 
 void Win32Host::Closed()

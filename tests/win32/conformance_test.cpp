@@ -169,7 +169,7 @@ public:
     bool Closed() override { return !IsWindow(window_.Host().FormWindow()); }
 
 private:
-    int Device(int logical) { return window_.Host().ToDevice(logical); }
+    int Device(int logical) { return plat::DevicePixel(logical, window_.Host().Dpi() / 96.0); }
 
     void OnImage(UINT message, WPARAM held, int x, int y)
     {
