@@ -165,14 +165,6 @@ void Win32Host::FocusControl(TControl& control)
         SetFocus(target);
 }
 
-bool Win32Host::RestoreFocus()
-{
-    if (!lastFocus_ || !IsWindow(lastFocus_))
-        return false;
-    SetFocus(lastFocus_);
-    return true;
-}
-
 void Win32Host::ControlNotified(HWND from, WORD code)
 {
     TControl* control = shown_.ControlOf(from);
@@ -233,7 +225,7 @@ LRESULT Win32Host::HandleFormMessage(UINT message, WPARAM wParam, LPARAM lParam)
             form_->Resized(ToLogical(LOWORD(lParam)), ToLogical(HIWORD(lParam)));
         // Restored while active: the activation came while it was minimised and gave no control the focus.
         if (wParam != SIZE_MINIMIZED && GetActiveWindow() == formWindow_ && !IsChild(formWindow_, GetFocus()))
-            RestoreFocus();
+            form_->Activated();
         return 0;
     case WM_CLOSE:
         // The close box, Alt+F4 and the system menu's close: the same path as the form's own Close.
@@ -243,15 +235,12 @@ LRESULT Win32Host::HandleFormMessage(UINT message, WPARAM wParam, LPARAM lParam)
         PostQuitMessage(0);
         return 0;
     case WM_ACTIVATE:
-        // Windows gives an activated window the focus itself; the control that had it gets it back. A minimised
-        // window shows no control: none takes the focus until the window is restored (WM_SIZE), and deactivation
-        // while minimised, with nothing focused, does not forget the control.
-        if (LOWORD(wParam) == WA_INACTIVE) {
-            if (IsChild(formWindow_, GetFocus()))
-                lastFocus_ = GetFocus();
-        } else if (HIWORD(wParam) == 0 && RestoreFocus()) {
+        // Windows would give an activated window the focus itself; the form gives it to its active control
+        // instead. A minimised window shows no control: none takes the focus until the window is restored (WM_SIZE).
+        if (LOWORD(wParam) == WA_INACTIVE)
+            form_->Deactivated();
+        else if (HIWORD(wParam) == 0 && form_->Activated())
             return 0;
-        }
         break;
     case WM_DPICHANGED:
         ChangeDpi(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));

@@ -77,15 +77,12 @@ private:
     // Device pixels to a logical one at the monitor's resolution.
     double Ratio() const { return dpi_ / 96.0; }
     void ChangeDpi(UINT dpi, const RECT& suggested);
-    // Gives the focus back to the control that had it when the window was last deactivated; false when there is none.
-    bool RestoreFocus();
     void DropFonts();
 
     TForm* form_ = nullptr;
     HWND formWindow_ = nullptr;
     UINT dpi_ = 96;
     bool applyingSize_ = false;
-    HWND lastFocus_ = nullptr;
     HBRUSH formBrush_ = nullptr;  // the form's colour as the scheme shows it
     HICON bigIcon_ = nullptr;
     HICON smallIcon_ = nullptr;

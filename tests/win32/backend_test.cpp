@@ -116,6 +116,31 @@ TEST_F(Win32Window, ActivationWhileMinimisedGivesNoControlTheFocus)
     EXPECT_EQ(GetFocus(), pick);
 }
 
+// Another window of the program taken active and left again: the control that had the focus has it again, a radio
+// group's checked item as a button, though the focus went to the other window meanwhile.
+TEST_F(Win32Window, ReactivatedWindowGivesTheFocusBackToItsControl)
+{
+    HWND form = Host().FormWindow();
+    HWND other = CreateWindowExW(0, L"BUTTON", L"other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200, 100, nullptr,
+                                 nullptr, GetModuleHandleW(nullptr), nullptr);
+    ASSERT_TRUE(other);
+    SendMessageW(Host().ItemWindow(*Form().RadioGroupMark, 2), BM_CLICK, 0, 0);
+    for (HWND focused : {Window(Form().ButtonPick), Host().ItemWindow(*Form().RadioGroupMark, 2)}) {
+        SetFocus(focused);
+        Pump();
+        ASSERT_EQ(GetFocus(), focused);
+
+        SetActiveWindow(other);
+        Pump();
+        ASSERT_EQ(GetActiveWindow(), other);
+        EXPECT_FALSE(IsChild(form, GetFocus()));
+        SetActiveWindow(form);
+        Pump();
+        EXPECT_EQ(GetFocus(), focused);
+    }
+    DestroyWindow(other);
+}
+
 TEST_F(Win32Window, PressOnAMarkShowsItsGroupOnWhite)
 {
     const auto cell = FindCell(true);
