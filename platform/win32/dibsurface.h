@@ -8,12 +8,11 @@
 
 namespace plat::win32 {
 
-// A colour as a pixel of a 32-bit DIB, 0x00RRGGBB, and back: a colour is 0x00BBGGRR.
+// A colour as a pixel of a 32-bit DIB, 0x00RRGGBB: a colour is 0x00BBGGRR.
 constexpr std::uint32_t DibPixel(TColor color)
 {
     return ((color >> 16) & 0xFF) | (color & 0xFF00) | ((color & 0xFF) << 16);
 }
-constexpr TColor ColorOf(std::uint32_t pixel) { return DibPixel(pixel); }
 
 // A 32-bit top-down DIB section, filled white; its bits are 0x00RRGGBB, top row first.
 struct Dib {

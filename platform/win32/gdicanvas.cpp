@@ -126,16 +126,4 @@ HDC GdiCanvas::DC() { return Bitmap().Dc; }
 
 SIZE GdiCanvas::DeviceSize() { return Bitmap().Size; }
 
-UINT GdiCanvas::Dpi() { return Bitmap().Dpi; }
-
-TColor GdiCanvas::Pixel(int x, int y)
-{
-    const DibSurface& surface = Bitmap();
-    GdiFlush();
-    if (x < 0 || y < 0 || x >= surface.Size.cx || y >= surface.Size.cy)
-        return clBlack;
-    return ColorOf(surface.Bits[static_cast<std::size_t>(y) * static_cast<std::size_t>(surface.Size.cx) +
-                                static_cast<std::size_t>(x)]);
-}
-
 }  // namespace plat::win32

@@ -30,18 +30,8 @@ public:
     void Show(int showCommand = SW_SHOWNORMAL);
     // Runs the message loop until the form's window is gone; returns the exit code the loop ended with.
     int RunLoop();
-    // Handles every message waiting in this thread's queue as the loop does; false once the loop would end.
-    bool ProcessPending();
     // One message through the form's keyboard rules: true when they used it, and it goes no further.
     bool PreTranslate(const MSG& msg);
-
-    // What the windows are, for tests and tools: the form's window, a control's window (a radio group's group
-    // box), a radio group's item, the image's canvas, the monitor's resolution the layout is scaled to.
-    HWND FormWindow() const { return formWindow_; }
-    HWND WindowOf(const TControl& control) const { return shown_.Of(control); }
-    HWND ItemWindow(const TControl& radioGroup, int index) const { return shown_.ItemOf(radioGroup, index); }
-    GdiCanvas& ImageCanvas() const override { return *canvas_; }
-    UINT Dpi() const { return dpi_; }
 
     // TFormPeer
     void ClientSizeChanged() override;
@@ -59,6 +49,7 @@ private:
     int ToLogical(int device) const override { return MulDiv(device, 96, static_cast<int>(dpi_)); }
     int PixelAt(int device) const override { return LogicalPixel(device, Ratio()); }
     PressReach DoubleClickReach() const override;
+    GdiCanvas& ImageCanvas() const override { return *canvas_; }
     // A button's or radio item's notification: the focus, a click or a check, handed to the form.
     void ControlNotified(HWND from, WORD code) override;
 

@@ -99,20 +99,6 @@ bool Win32Host::PreTranslate(const MSG& msg)
     return released ? form_->KeyUp(key) : form_->KeyDown(key);
 }
 
-bool Win32Host::ProcessPending()
-{
-    MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        if (msg.message == WM_QUIT)
-            return false;
-        if (!PreTranslate(msg)) {
-            TranslateMessage(&msg);
-            DispatchMessageW(&msg);
-        }
-    }
-    return true;
-}
-
 int Win32Host::RunLoop()
 {
     MSG msg;
