@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "platform/canvas.h"
+#include "platform/pixels.h"
 #include "platform/win32/winapi.h"
 
 namespace plat::win32 {
@@ -30,7 +31,9 @@ public:
     DibSurface& operator=(DibSurface&& other) noexcept;
     ~DibSurface();
 
-    int ToDevice(int logical) const { return MulDiv(logical, static_cast<int>(Dpi), 96); }
+    int ToDevice(int logical) const { return DevicePixel(logical, Ratio()); }
+    // Device pixels per logical one at the bitmap's resolution.
+    double Ratio() const { return Dpi / 96.0; }
     // The DC takes the font and owns it until the next one replaces it or the surface goes.
     void SelectFont(HFONT font);
     HFONT Font() const { return font_; }
