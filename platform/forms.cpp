@@ -457,6 +457,21 @@ void TForm::SetFocus(TControl* control)
         peer_->FocusControl(*control);
 }
 
+void TForm::FocusChanged(TControl* control)
+{
+    if (control || !inactive_)
+        active_ = control;
+}
+
+bool TForm::Activated()
+{
+    inactive_ = false;
+    if (!active_)
+        return false;
+    SetFocus(active_);
+    return true;
+}
+
 void TForm::Close()
 {
     if (closed_)

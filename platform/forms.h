@@ -336,8 +336,13 @@ public:
     // The user checked a radio item with the mouse; the widget shows it already.
     void ItemClicked(TRadioGroup& group, int index);
     // The focus moved in the widgets (a click, the platform's own keys): the form takes note; null when it left
-    // the form's controls.
-    void FocusChanged(TControl* control) { active_ = control; }
+    // the form's controls. While the window is inactive the form keeps its active control all the same.
+    void FocusChanged(TControl* control);
+    // The window is no longer the active one: its focus goes elsewhere, and the form keeps its active control.
+    void Deactivated() { inactive_ = true; }
+    // The window is active again (or shown again while active): the focus goes back to the active control, through
+    // the peer. Returns whether a control took it; with none, the window's focus is the platform's.
+    bool Activated();
     // The user resized the window to this client area. A report that comes while the window takes the form's own
     // size (SetClientSize) is not one.
     void Resized(int width, int height);
@@ -367,6 +372,7 @@ private:
     std::vector<std::unique_ptr<TControl>> controls_;
     std::vector<TControl*> children_;
     TControl* active_ = nullptr;
+    bool inactive_ = false;  // the window is not the active one: active_ waits for it
     TButton* spaceReady_ = nullptr;  // the button a Space held down clicks on its release
     std::vector<TKeyPress> usedKeys_;  // the keys whose last press the rules used, until their release
     bool closed_ = false;

@@ -1,23 +1,16 @@
-// A control's window: its creation, its bounds and caption as the component has them, and its messages handed to
-// the form (presses on the image, counted by the platform's rule from Windows' own count of clicks, buttons' clicks, radio items' checks, focus).
+// A control's window: its creation, its bounds and caption as the component has them, and its messages handed on:
+// presses on the image to the form, counted by the platform's rule from Windows' own count of clicks; the
+// notifications of the buttons and radio items inside it to the host.
 #include "platform/win32/controlwindow.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "platform/win32/accessibility.h"
-#include "platform/win32/host.h"
 #include "platform/win32/schemecolors.h"
 #include "platform/win32/shiftstate.h"
 #include "platform/win32/windowclasses.h"
 
 namespace plat::win32 {
-
-int ControlWindow::ItemOf(HWND window) const
-{
-    const auto found = std::find(items_.begin(), items_.end(), window);
-    return found == items_.end() ? -1 : static_cast<int>(found - items_.begin());
-}
 
 void ControlWindow::Create(HWND parent)
 {
@@ -85,7 +78,7 @@ void ControlWindow::CaptionChanged()
 LRESULT CALLBACK ControlWindow::Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept
 {
     auto* self = reinterpret_cast<ControlWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (!self || !self->host_.form_)
+    if (!self || !self->host_.Form())
         return DefWindowProcW(window, message, wParam, lParam);
     return self->Handle(message, wParam, lParam);
 }
@@ -93,7 +86,7 @@ LRESULT CALLBACK ControlWindow::Proc(HWND window, UINT message, WPARAM wParam, L
 std::optional<TAccessibleFace> ControlWindow::FaceOf(HWND window)
 {
     const auto* self = reinterpret_cast<const ControlWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (!self || !self->host_.form_)
+    if (!self || !self->host_.Form())
         return std::nullopt;
     return AccessibleFace(self->control_);
 }
@@ -118,15 +111,15 @@ LRESULT ControlWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_GETOBJECT:
         return AccessibleObject(window_, &FaceOf, wParam, lParam);
     case WM_COMMAND:
-        Command(reinterpret_cast<HWND>(lParam), HIWORD(wParam));
+        host_.ControlNotified(reinterpret_cast<HWND>(lParam), HIWORD(wParam));
         return 0;
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORBTN:
         // Buttons, group boxes and radio buttons show the form's colour around them, and their text in the
         // colour the scheme pairs with the face.
         SetTextColor(reinterpret_cast<HDC>(wParam), FaceTextColor());
-        SetBkColor(reinterpret_cast<HDC>(wParam), ShownColor(host_.form_->Color()));
-        return reinterpret_cast<LRESULT>(host_.formBrush_);
+        SetBkColor(reinterpret_cast<HDC>(wParam), ShownColor(host_.Form()->Color()));
+        return reinterpret_cast<LRESULT>(host_.FaceBrush());
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
     case WM_RBUTTONDOWN:
@@ -165,32 +158,9 @@ LRESULT ControlWindow::MouseDown(UINT message, WPARAM wParam, LPARAM lParam)
     const int y = host_.PixelAt(static_cast<short>(HIWORD(lParam)));
     // The message's time is the tick count when it was posted, which wraps round as a DWORD.
     const auto time = static_cast<std::int64_t>(static_cast<DWORD>(GetMessageTime()));
-    const int count = host_.presses_.Count({button, x, y, time, clicks}, host_.DoubleClickReach());
-    host_.form_->MouseDown(static_cast<TImage&>(control_), button, MouseShift(wParam), x, y, count);
+    const int count = presses_.Count({button, x, y, time, clicks}, host_.DoubleClickReach());
+    host_.Form()->MouseDown(static_cast<TImage&>(control_), button, MouseShift(wParam), x, y, count);
     return 0;
-}
-
-void ControlWindow::Command(HWND from, WORD code)
-{
-    ControlWindow* sender = host_.ControlAt(from);
-    if (!sender)
-        return;
-    TControl& control = sender->Control();
-    if (code == BN_SETFOCUS) {
-        host_.form_->FocusChanged(&control);
-        // The focused button is the default one, with the heavier frame.
-        for (const auto& other : host_.controls_)
-            if (other->Control().Kind() == TControlKind::Button)
-                SendMessageW(other->Window(), BM_SETSTYLE, other.get() == sender ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON,
-                             TRUE);
-        return;
-    }
-    if (code != BN_CLICKED)
-        return;
-    if (control.Kind() == TControlKind::Button)
-        host_.form_->ButtonClicked(static_cast<TButton&>(control));
-    else if (control.Kind() == TControlKind::RadioGroup)
-        host_.form_->ItemClicked(static_cast<TRadioGroup&>(control), sender->ItemOf(from));
 }
 
 }  // namespace plat::win32

@@ -7,21 +7,46 @@
 
 #include "platform/accessibility.h"
 #include "platform/forms.h"
+#include "platform/presscount.h"
+#include "platform/win32/gdicanvas.h"
 #include "platform/win32/winapi.h"
 
 namespace plat::win32 {
 
-class Win32Host;
+// What a control's window needs of the host that made it: the form, the fonts and the form's colour as the scheme
+// shows them, the scale of the monitor's resolution, the image's canvas, and the notifications of the system's
+// controls, which reach the window they are children of and are the host's to hand to the form.
+class ControlHost {
+public:
+    // The form, null once it is gone: a window must not call back into it then.
+    virtual TForm* Form() const = 0;
+    // The font made for the design's font at the current resolution; the host owns it.
+    virtual HFONT FontFor(const TFontSpec& wanted) = 0;
+    // The brush of the form's colour, and window's client area in dc filled with it.
+    virtual HBRUSH FaceBrush() const = 0;
+    virtual void FillFace(HDC dc, HWND window) const = 0;
+    // Logical pixels (96 dpi, the design's) to device pixels at the current resolution, and back: a length.
+    virtual int ToDevice(int logical) const = 0;
+    virtual int ToLogical(int device) const = 0;
+    // The logical pixel whose device pixels hold this one, the exact inverse of ToDevice.
+    virtual int PixelAt(int device) const = 0;
+    // How near a second press must follow the first to be a double-click, as the user has it set.
+    virtual PressReach DoubleClickReach() const = 0;
+    virtual GdiCanvas& ImageCanvas() const = 0;
+    // A BUTTON window (a button, a radio item) sent its parent a notification.
+    virtual void ControlNotified(HWND from, WORD code) = 0;
+
+protected:
+    ~ControlHost() = default;
+};
 
 class ControlWindow : public TControlPeer {
 public:
-    ControlWindow(Win32Host& host, TControl& control) : host_(host), control_(control) {}
+    ControlWindow(ControlHost& host, TControl& control) : host_(host), control_(control) {}
 
-    TControl& Control() const { return control_; }
     HWND Window() const { return window_; }
+    // A radio group's item windows, in the group's item order.
     const std::vector<HWND>& Items() const { return items_; }
-    // The index of a radio group's item window; -1 for any other window.
-    int ItemOf(HWND window) const;
 
     // Makes the window (a radio group's with its items) as a child of parent, in the control's font and bounds.
     void Create(HWND parent);
@@ -44,7 +69,6 @@ private:
     static std::optional<TAccessibleFace> FaceOf(HWND window);
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT MouseDown(UINT message, WPARAM wParam, LPARAM lParam);
-    void Command(HWND from, WORD code);
 
     // painting.cpp: a paint of the window's invalid part, and the whole window into a device context.
     void Paint();
@@ -57,12 +81,13 @@ private:
     void CreateItems();
     void ArrangeItems();
 
-    Win32Host& host_;
+    ControlHost& host_;
     TControl& control_;
     HWND window_ = nullptr;
     std::vector<HWND> items_;  // a radio group's radio buttons
     HFONT font_ = nullptr;
     WNDPROC groupBoxProc_ = nullptr;  // the BUTTON class's own procedure, under ours for a group box
+    PressCounter presses_;  // the image's presses in quick succession
 };
 
 }  // namespace plat::win32

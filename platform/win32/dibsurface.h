@@ -4,16 +4,16 @@
 #include <cstdint>
 
 #include "platform/canvas.h"
+#include "platform/pixels.h"
 #include "platform/win32/winapi.h"
 
 namespace plat::win32 {
 
-// A colour as a pixel of a 32-bit DIB, 0x00RRGGBB, and back: a colour is 0x00BBGGRR.
+// A colour as a pixel of a 32-bit DIB, 0x00RRGGBB: a colour is 0x00BBGGRR.
 constexpr std::uint32_t DibPixel(TColor color)
 {
     return ((color >> 16) & 0xFF) | (color & 0xFF00) | ((color & 0xFF) << 16);
 }
-constexpr TColor ColorOf(std::uint32_t pixel) { return DibPixel(pixel); }
 
 // A 32-bit top-down DIB section, filled white; its bits are 0x00RRGGBB, top row first.
 struct Dib {
@@ -31,7 +31,9 @@ public:
     DibSurface& operator=(DibSurface&& other) noexcept;
     ~DibSurface();
 
-    int ToDevice(int logical) const { return MulDiv(logical, static_cast<int>(Dpi), 96); }
+    int ToDevice(int logical) const { return DevicePixel(logical, Ratio()); }
+    // Device pixels per logical one at the bitmap's resolution.
+    double Ratio() const { return Dpi / 96.0; }
     // The DC takes the font and owns it until the next one replaces it or the surface goes.
     void SelectFont(HFONT font);
     HFONT Font() const { return font_; }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/faceorder.h"
+#include "platform/pixels.h"
 
 namespace plat::win32 {
 
@@ -80,7 +81,7 @@ std::wstring FaceFor(const std::string& designName, bool fixedPitch, std::wstrin
 HFONT CreateDesignFont(const TFontSpec& wanted, std::wstring_view characters, UINT dpi)
 {
     LOGFONTW font{};
-    const int height = MulDiv(wanted.Height < 0 ? -wanted.Height : wanted.Height, static_cast<int>(dpi), 96);
+    const int height = DevicePixel(wanted.Height < 0 ? -wanted.Height : wanted.Height, dpi / 96.0);
     font.lfHeight = wanted.Height < 0 ? -height : height;
     font.lfWeight = FW_NORMAL;
     font.lfCharSet = DEFAULT_CHARSET;

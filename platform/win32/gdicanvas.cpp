@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "platform/pixels.h"
 #include "platform/textwidth.h"
 #include "platform/win32/fonts.h"
 
@@ -36,8 +37,9 @@ void GdiCanvas::SelectBoardFont(DibSurface& surface)
     // fills it.
     cellHeight_ = std::max<int>(metrics.tmHeight, Font().Height > 0 ? surface.ToDevice(Font().Height) : 0);
     // The columns of fixed-pitch text are those of every back end (textwidth.h), measured as the board is laid
-    // out, in logical pixels: a narrower stand-in face (IPAMincho, Noto CJK) still covers each cell whole.
-    const int faceCell = MulDiv(metrics.tmHeight, 96, static_cast<int>(surface.Dpi));
+    // out, in logical pixels: a narrower stand-in face (IPAMincho, Noto CJK) still covers each cell whole. The face's
+    // cell spans the logical pixels up to the one that holds its last device row.
+    const int faceCell = metrics.tmHeight > 0 ? LogicalPixel(metrics.tmHeight - 1, surface.Ratio()) + 1 : 0;
     logicalCell_ = Font().FixedPitch ? std::max(Font().Height, faceCell) : 0;
     tiles_.Clear();
 }
@@ -125,17 +127,5 @@ void GdiCanvas::Fill(const PixelBox& box, TColor color)
 HDC GdiCanvas::DC() { return Bitmap().Dc; }
 
 SIZE GdiCanvas::DeviceSize() { return Bitmap().Size; }
-
-UINT GdiCanvas::Dpi() { return Bitmap().Dpi; }
-
-TColor GdiCanvas::Pixel(int x, int y)
-{
-    const DibSurface& surface = Bitmap();
-    GdiFlush();
-    if (x < 0 || y < 0 || x >= surface.Size.cx || y >= surface.Size.cy)
-        return clBlack;
-    return ColorOf(surface.Bits[static_cast<std::size_t>(y) * static_cast<std::size_t>(surface.Size.cx) +
-                                static_cast<std::size_t>(x)]);
-}
 
 }  // namespace plat::win32

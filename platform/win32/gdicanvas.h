@@ -33,10 +33,6 @@ public:
     // The bitmap's memory DC and its size in device pixels, for painting; made at the first call if need be.
     HDC DC();
     SIZE DeviceSize();
-    // The resolution the bitmap was made at.
-    UINT Dpi();
-    // A pixel of the bitmap at device coordinates, as a colour.
-    TColor Pixel(int x, int y);
 
 protected:
     void WriteText(int x, int y, std::string_view text) override;

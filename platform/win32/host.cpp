@@ -42,7 +42,7 @@ void Win32Host::Realize(TForm& form)
     form.SetPeer(this);
 
     for (const auto& control : form.AllControls()) {
-        controls_.push_back(std::make_unique<ControlWindow>(*this, *control));
+        controls_.push_back(std::make_unique<ControlWindow>(static_cast<ControlHost&>(*this), *control));
         ControlWindow& window = *controls_.back();
         control->SetPeer(&window);
         if (control->Kind() == TControlKind::Image) {
@@ -51,8 +51,10 @@ void Win32Host::Realize(TForm& form)
                                                   [this] { return dpi_; }, Wide(form.ImageCharacters()));
             image.SetCanvas(canvas_.get());
         }
-        const ControlWindow* parent = control->Parent() ? ControlAt(WindowOf(*control->Parent())) : nullptr;
-        window.Create(parent ? parent->Window() : formWindow_);
+        window.Create(control->Parent() ? shown_.Of(*control->Parent()) : formWindow_);
+        shown_.Add(*control, window.Window());
+        for (HWND item : window.Items())
+            shown_.AddItem(*control, item);
         if (control->Kind() == TControlKind::Image) {
             HWND imageWindow = window.Window();
             canvas_->Changed = [imageWindow] { InvalidateRect(imageWindow, nullptr, FALSE); };
@@ -63,31 +65,9 @@ void Win32Host::Realize(TForm& form)
     // children's flag leaves out the window itself).
     ImmAssociateContextEx(formWindow_, nullptr, 0);
     ImmAssociateContextEx(formWindow_, nullptr, IACE_CHILDREN);
-    ApplyClientSize();
-}
-
-HWND Win32Host::WindowOf(const TControl& control) const
-{
-    for (const auto& window : controls_)
-        if (&window->Control() == &control)
-            return window->Window();
-    return nullptr;
-}
-
-HWND Win32Host::ItemWindow(const TControl& radioGroup, int index) const
-{
-    for (const auto& window : controls_)
-        if (&window->Control() == &radioGroup && index >= 0 && index < static_cast<int>(window->Items().size()))
-            return window->Items()[static_cast<std::size_t>(index)];
-    return nullptr;
-}
-
-ControlWindow* Win32Host::ControlAt(HWND window) const
-{
-    for (const auto& control : controls_)
-        if (control->Window() == window || control->ItemOf(window) >= 0)
-            return control.get();
-    return nullptr;
+    // The window takes the form's client size as the form's own code sets a size, so that its size message is known
+    // for what it is.
+    form.SetClientSize(form.ClientSize().Width, form.ClientSize().Height);
 }
 
 void Win32Host::FillFace(HDC dc, HWND window) const
@@ -136,13 +116,11 @@ PressReach Win32Host::DoubleClickReach() const
     return {GetDoubleClickTime(), ToLogical(MetricForDpi(SM_CXDOUBLECLK, dpi_) / 2)};
 }
 
-void Win32Host::ClientSizeChanged() { ApplyClientSize(); }
-
-void Win32Host::ApplyClientSize()
+void Win32Host::ClientSizeChanged()
 {
     // The frame is measured on the window as it is, rather than worked out from the style: the system's idea of
-    // a frame at a given resolution need not be what the window manager draws. The controls have been aligned
-    // already; the size message this causes must not align them again from a rounded size.
+    // a frame at a given resolution need not be what the window manager draws. The size message this causes is the
+    // form's own size coming back, which the form knows not to take for a resize.
     const TSize size = form_->ClientSize();
     RECT window{};
     RECT client{};
@@ -150,10 +128,8 @@ void Win32Host::ApplyClientSize()
     GetClientRect(formWindow_, &client);
     const int frameWidth = (window.right - window.left) - client.right;
     const int frameHeight = (window.bottom - window.top) - client.bottom;
-    applyingSize_ = true;
     SetWindowPos(formWindow_, nullptr, 0, 0, ToDevice(size.Width) + frameWidth, ToDevice(size.Height) + frameHeight,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    applyingSize_ = false;
 }
 
 void Win32Host::Show(int showCommand)
@@ -179,22 +155,34 @@ void Win32Host::Show(int showCommand)
 
 void Win32Host::FocusControl(TControl& control)
 {
-    ControlWindow* window = ControlAt(WindowOf(control));
-    if (!window)
-        return;
-    HWND target = window->Window();
+    HWND target = shown_.Of(control);
     if (control.Kind() == TControlKind::RadioGroup)
-        if (HWND item = ItemWindow(control, static_cast<TRadioGroup&>(control).FocusItem()))
+        if (HWND item = shown_.ItemOf(control, static_cast<TRadioGroup&>(control).FocusItem()))
             target = item;
-    SetFocus(target);
+    if (target)
+        SetFocus(target);
 }
 
-bool Win32Host::RestoreFocus()
+void Win32Host::ControlNotified(HWND from, WORD code)
 {
-    if (!lastFocus_ || !IsWindow(lastFocus_))
-        return false;
-    SetFocus(lastFocus_);
-    return true;
+    TControl* control = shown_.ControlOf(from);
+    if (!control)
+        return;
+    if (code == BN_SETFOCUS) {
+        form_->FocusChanged(control);
+        // The focused button is the default one, with the heavier frame.
+        shown_.ForEach([from](const TControl& other, HWND window) {
+            if (other.Kind() == TControlKind::Button)
+                SendMessageW(window, BM_SETSTYLE, window == from ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
+        });
+        return;
+    }
+    if (code != BN_CLICKED)
+        return;
+    if (control->Kind() == TControlKind::Button)
+        form_->ButtonClicked(static_cast<TButton&>(*control));
+    else if (control->Kind() == TControlKind::RadioGroup)
+        form_->ItemClicked(static_cast<TRadioGroup&>(*control), shown_.ItemIndexOf(from));
 }
 
 void Win32Host::Closed()
@@ -231,11 +219,11 @@ LRESULT Win32Host::HandleFormMessage(UINT message, WPARAM wParam, LPARAM lParam)
             SchemeChanged();
         break;
     case WM_SIZE:
-        if (!applyingSize_ && wParam != SIZE_MINIMIZED)
+        if (wParam != SIZE_MINIMIZED)
             form_->Resized(ToLogical(LOWORD(lParam)), ToLogical(HIWORD(lParam)));
         // Restored while active: the activation came while it was minimised and gave no control the focus.
         if (wParam != SIZE_MINIMIZED && GetActiveWindow() == formWindow_ && !IsChild(formWindow_, GetFocus()))
-            RestoreFocus();
+            form_->Activated();
         return 0;
     case WM_CLOSE:
         // The close box, Alt+F4 and the system menu's close: the same path as the form's own Close.
@@ -245,15 +233,12 @@ LRESULT Win32Host::HandleFormMessage(UINT message, WPARAM wParam, LPARAM lParam)
         PostQuitMessage(0);
         return 0;
     case WM_ACTIVATE:
-        // Windows gives an activated window the focus itself; the control that had it gets it back. A minimised
-        // window shows no control: none takes the focus until the window is restored (WM_SIZE), and deactivation
-        // while minimised, with nothing focused, does not forget the control.
-        if (LOWORD(wParam) == WA_INACTIVE) {
-            if (IsChild(formWindow_, GetFocus()))
-                lastFocus_ = GetFocus();
-        } else if (HIWORD(wParam) == 0 && RestoreFocus()) {
+        // Windows would give an activated window the focus itself; the form gives it to its active control
+        // instead. A minimised window shows no control: none takes the focus until the window is restored (WM_SIZE).
+        if (LOWORD(wParam) == WA_INACTIVE)
+            form_->Deactivated();
+        else if (HIWORD(wParam) == 0 && form_->Activated())
             return 0;
-        }
         break;
     case WM_DPICHANGED:
         ChangeDpi(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));

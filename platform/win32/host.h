@@ -9,16 +9,15 @@
 #include <vector>
 
 #include "platform/forms.h"
+#include "platform/nativecontrols.h"
 #include "platform/pixels.h"
-#include "platform/presscount.h"
+#include "platform/win32/controlwindow.h"
 #include "platform/win32/gdicanvas.h"
 #include "platform/win32/winapi.h"
 
 namespace plat::win32 {
 
-class ControlWindow;
-
-class Win32Host : public TFormHost, public TFormPeer {
+class Win32Host : public TFormHost, public TFormPeer, private ControlHost {
 public:
     Win32Host();
     ~Win32Host() override;
@@ -31,25 +30,8 @@ public:
     void Show(int showCommand = SW_SHOWNORMAL);
     // Runs the message loop until the form's window is gone; returns the exit code the loop ended with.
     int RunLoop();
-    // Handles every message waiting in this thread's queue as the loop does; false once the loop would end.
-    bool ProcessPending();
     // One message through the form's keyboard rules: true when they used it, and it goes no further.
     bool PreTranslate(const MSG& msg);
-
-    // What the windows are, for tests and tools: the form's window, a control's window (a radio group's group
-    // box), a radio group's item, the image's canvas, the monitor's resolution the layout is scaled to.
-    HWND FormWindow() const { return formWindow_; }
-    HWND WindowOf(const TControl& control) const;
-    HWND ItemWindow(const TControl& radioGroup, int index) const;
-    GdiCanvas& ImageCanvas() const { return *canvas_; }
-    UINT Dpi() const { return dpi_; }
-
-    // Logical pixels (96 dpi, the design's) to device pixels at the current resolution, and back: a length, rounded
-    // to the nearest.
-    int ToDevice(int logical) const { return DevicePixel(logical, Ratio()); }
-    int ToLogical(int device) const { return MulDiv(device, 96, static_cast<int>(dpi_)); }
-    // The logical pixel whose device pixels hold this one, the exact inverse of ToDevice.
-    int PixelAt(int device) const { return LogicalPixel(device, Ratio()); }
 
     // TFormPeer
     void ClientSizeChanged() override;
@@ -57,12 +39,23 @@ public:
     void Closed() override;
 
 private:
-    friend class ControlWindow;
+    // ControlHost
+    TForm* Form() const override { return form_; }
+    HFONT FontFor(const TFontSpec& wanted) override;
+    HBRUSH FaceBrush() const override { return formBrush_; }
+    void FillFace(HDC dc, HWND window) const override;
+    // A length rounded to the nearest, either way.
+    int ToDevice(int logical) const override { return DevicePixel(logical, Ratio()); }
+    int ToLogical(int device) const override { return MulDiv(device, 96, static_cast<int>(dpi_)); }
+    int PixelAt(int device) const override { return LogicalPixel(device, Ratio()); }
+    PressReach DoubleClickReach() const override;
+    GdiCanvas& ImageCanvas() const override { return *canvas_; }
+    // A button's or radio item's notification: the focus, a click or a check, handed to the form.
+    void ControlNotified(HWND from, WORD code) override;
+
     // The form window's procedure. No exception may leave it: Windows' frames are below.
     static LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
     LRESULT HandleFormMessage(UINT message, WPARAM wParam, LPARAM lParam);
-    // Fills window's client area in dc with the form's colour.
-    void FillFace(HDC dc, HWND window) const;
     // The colour scheme or the high-contrast setting has changed: the form's brush made again, the controls told,
     // every window painted again.
     void SchemeChanged();
@@ -71,30 +64,21 @@ private:
     // Shows the focus rectangles (and with Alt the underlines) once the keyboard moves the focus, where they start
     // hidden.
     void ShowKeyboardCues(WPARAM key);
-    void ApplyClientSize();
     // Device pixels to a logical one at the monitor's resolution.
     double Ratio() const { return dpi_ / 96.0; }
     void ChangeDpi(UINT dpi, const RECT& suggested);
-    // Gives the focus back to the control that had it when the window was last deactivated; false when there is none.
-    bool RestoreFocus();
-    HFONT FontFor(const TFontSpec& wanted);
     void DropFonts();
-    ControlWindow* ControlAt(HWND window) const;
-    // How near a second press must follow the first to be a double-click, as the user has it set.
-    PressReach DoubleClickReach() const;
 
     TForm* form_ = nullptr;
     HWND formWindow_ = nullptr;
     UINT dpi_ = 96;
-    bool applyingSize_ = false;
-    HWND lastFocus_ = nullptr;
     HBRUSH formBrush_ = nullptr;  // the form's colour as the scheme shows it
     HICON bigIcon_ = nullptr;
     HICON smallIcon_ = nullptr;
     std::vector<std::unique_ptr<ControlWindow>> controls_;
+    TNativeControls<HWND> shown_;  // which window shows which control and radio item
     std::map<std::pair<std::string, int>, HFONT> fonts_;
     std::unique_ptr<GdiCanvas> canvas_;
-    PressCounter presses_;
 };
 
 }  // namespace plat::win32

@@ -1,6 +1,5 @@
 // Keys and the message loop: a key message goes to the form's keyboard rules before it is translated and
 // dispatched, so that the form decides whether it was used, whichever control has the focus.
-#include "platform/win32/controlwindow.h"
 #include "platform/win32/host.h"
 #include "platform/win32/shiftstate.h"
 
@@ -96,23 +95,8 @@ bool Win32Host::PreTranslate(const MSG& msg)
         key.Shift |= ssAlt;
 
     // The form's rules start from the control that has the focus now, whoever moved it there.
-    ControlWindow* focused = ControlAt(GetFocus());
-    form_->FocusChanged(focused ? &focused->Control() : nullptr);
+    form_->FocusChanged(shown_.ControlOf(GetFocus()));
     return released ? form_->KeyUp(key) : form_->KeyDown(key);
-}
-
-bool Win32Host::ProcessPending()
-{
-    MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        if (msg.message == WM_QUIT)
-            return false;
-        if (!PreTranslate(msg)) {
-            TranslateMessage(&msg);
-            DispatchMessageW(&msg);
-        }
-    }
-    return true;
 }
 
 int Win32Host::RunLoop()

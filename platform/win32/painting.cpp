@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "platform/win32/host.h"
 #include "platform/win32/schemecolors.h"
 
 namespace plat::win32 {
@@ -51,9 +50,9 @@ void ControlWindow::PaintImage(HDC dc)
     const RECT right{size.cx, 0, area.right, area.bottom};
     const RECT below{0, size.cy, std::min<LONG>(size.cx, area.right), area.bottom};
     if (right.left < right.right)
-        FillRect(dc, &right, host_.formBrush_);
+        FillRect(dc, &right, host_.FaceBrush());
     if (below.top < below.bottom)
-        FillRect(dc, &below, host_.formBrush_);
+        FillRect(dc, &below, host_.FaceBrush());
 }
 
 void ControlWindow::PaintLabel(HDC dc)

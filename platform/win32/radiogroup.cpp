@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "platform/win32/host.h"
 
 namespace plat::win32 {
 

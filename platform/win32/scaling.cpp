@@ -41,13 +41,13 @@ void Win32Host::ChangeDpi(UINT dpi, const RECT& suggested)
         DeleteObject(font);
     if (canvas_)
         canvas_->Redraw();
-    // The window takes the rectangle the system suggests, which frames it for the new resolution; only then is its
-    // frame measured to give the form's client area. The form keeps its own client size meanwhile.
-    applyingSize_ = true;
+    // The window takes the rectangle the system suggests, which frames it for the new resolution; only then can its
+    // frame be measured for the form's client area. The suggested client area is the old one scaled and rounded,
+    // which the form takes for a moment; then the form's own size is set again, exactly.
+    const TSize size = form_->ClientSize();
     SetWindowPos(formWindow_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                  suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
-    applyingSize_ = false;
-    ApplyClientSize();
+    form_->SetClientSize(size.Width, size.Height);
 }
 
 }  // namespace plat::win32

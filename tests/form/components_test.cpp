@@ -29,12 +29,14 @@ protected:
     struct FormPeer : plat::TFormPeer {
         int clientSizes = 0;
         std::function<void()> taking;  // what the window does as it takes the size
+        std::vector<std::string> focused;
         void ClientSizeChanged() override
         {
             ++clientSizes;
             if (taking)
                 taking();
         }
+        void FocusControl(plat::TControl& control) override { focused.push_back(control.Name()); }
     };
 
     Layout()
@@ -123,6 +125,30 @@ TEST_F(Layout, PeersHearOfRealChangesOnly)
     label.SetColor(plat::clRed);
     EXPECT_EQ(PeerOf("LabelCount").captions, 1);
     EXPECT_EQ(PeerOf("LabelCount").colours, 1);
+}
+
+// Another window took the focus and gave it back: the control that had it has it again, whatever the widgets said
+// while the window was inactive; after the focus has left the controls in the active window, none takes it.
+TEST_F(Layout, ActivationGivesTheFocusBackToTheActiveControl)
+{
+    for (const char* name : {"ButtonPick", "RadioGroupMark"}) {
+        SCOPED_TRACE(name);
+        formPeer.focused.clear();
+        form.FocusChanged(&Control(name));
+        form.Deactivated();
+        form.FocusChanged(nullptr);
+        EXPECT_EQ(form.ActiveControl(), &Control(name));
+        EXPECT_TRUE(form.Activated());
+        EXPECT_EQ(formPeer.focused, std::vector<std::string>{name});
+        EXPECT_EQ(form.ActiveControl(), &Control(name));
+    }
+
+    formPeer.focused.clear();
+    form.FocusChanged(nullptr);
+    EXPECT_EQ(form.ActiveControl(), nullptr) << "the focus left the controls while the window was active";
+    form.Deactivated();
+    EXPECT_FALSE(form.Activated());
+    EXPECT_TRUE(formPeer.focused.empty());
 }
 
 // A form of one control, for the components that need no window around them.

@@ -96,11 +96,11 @@ TEST_F(Win32Accessibility, ControlsHaveTheirRolesNamesAndDescriptions)
     const auto& design = TFormPlimsa::Design();
     const std::wstring boardDescription = Wide(design.Controls[0].AccessibleDescription);
     const Case cases[] = {
-        {"window", window_.Host().FormWindow(), ROLE_SYSTEM_CLIENT, false, Wide(design.Caption), L"", L"", L""},
+        {"window", window_.Handle(), ROLE_SYSTEM_CLIENT, false, Wide(design.Caption), L"", L"", L""},
         {"board", Window(Form().Image), ROLE_SYSTEM_GRAPHIC, false, L"盤面", boardDescription, L"", L""},
         {"panel", Window(Form().PanelMain), ROLE_SYSTEM_GROUPING, false, L"操作パネル", L"", L"", L""},
         {"size group", Window(Form().RadioGroupSize), ROLE_SYSTEM_GROUPING, true, L"サイズ", L"", L"", L""},
-        {"size item", window_.Host().ItemWindow(*Form().RadioGroupSize, 0), ROLE_SYSTEM_RADIOBUTTON, true, L"大",
+        {"size item", window_.Item(*Form().RadioGroupSize, 0), ROLE_SYSTEM_RADIOBUTTON, true, L"大",
          L"", L"", L""},
         {"ikko group", Window(Form().RadioGroupIkko), ROLE_SYSTEM_GROUPING, true, L"１つだけ", L"", L"", L""},
         {"begin", Window(Form().ButtonBegin), ROLE_SYSTEM_PUSHBUTTON, true, L"開始　B", L"", L"", L"Alt+B"},

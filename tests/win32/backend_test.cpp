@@ -17,7 +17,7 @@
 
 namespace {
 
-using plat::win32::Win32Host;
+using plimsa_win32_test::CanvasPixel;
 using plimsa_win32_test::ScreenPixel;
 using plimsa_win32_test::Text;
 
@@ -28,7 +28,6 @@ struct Cell {
 
 class Win32Window : public ::testing::Test {
 protected:
-    Win32Host& Host() { return window_.Host(); }
     TFormPlimsa& Form() { return window_.Form(); }
     game::GameBoard& Game() { return window_.Form().Game(); }
     HWND Window(const plat::TControl* control) { return window_.Window(control); }
@@ -52,16 +51,16 @@ protected:
 TEST_F(Win32Window, OpensWithTheDesignedClientAreaAndTexts)
 {
     RECT client{};
-    GetClientRect(Host().FormWindow(), &client);
+    GetClientRect(window_.Handle(), &client);
     EXPECT_EQ(client.right, 97 + 440);
     EXPECT_EQ(client.bottom, 374);
-    EXPECT_EQ(Text(Host().FormWindow()), plat::win32::Wide(TFormPlimsa::Design().Caption));
+    EXPECT_EQ(Text(window_.Handle()), plat::win32::Wide(TFormPlimsa::Design().Caption));
 
     const std::pair<const plat::TControl*, std::wstring> captions[] = {
         {Form().RadioGroupSize, L"サイズ"}, {Form().RadioGroupMark, L"マーク数"}, {Form().RadioGroupIkko, L"１つだけ"}};
     for (const auto& [control, caption] : captions)
         EXPECT_EQ(Text(Window(control)), caption) << control->Name();
-    EXPECT_EQ(Text(Host().ItemWindow(*Form().RadioGroupIkko, 1)), L"取れない");
+    EXPECT_EQ(Text(window_.Item(*Form().RadioGroupIkko, 1)), L"取れない");
 }
 
 // The form takes no text: no input method may compose the letters meant for its accelerators. Wine gives a new
@@ -77,11 +76,11 @@ TEST_F(Win32Window, TheWindowAndItsControlsHaveNoInputContext)
     EXPECT_TRUE(hasContext(other));
     DestroyWindow(other);
 
-    std::vector<HWND> windows{Host().FormWindow()};
+    std::vector<HWND> windows{window_.Handle()};
     for (const auto& control : Form().AllControls()) {
         windows.push_back(Window(control.get()));
-        for (int i = 0; Host().ItemWindow(*control, i); ++i)
-            windows.push_back(Host().ItemWindow(*control, i));
+        for (int i = 0; window_.Item(*control, i); ++i)
+            windows.push_back(window_.Item(*control, i));
     }
     for (HWND window : windows)
         EXPECT_FALSE(hasContext(window)) << plat::win32::Utf8(Text(window));
@@ -93,7 +92,7 @@ TEST_F(Win32Window, TheWindowAndItsControlsHaveNoInputContext)
 // again: nothing else gives it back, as the activation came while the window was minimised.
 TEST_F(Win32Window, ActivationWhileMinimisedGivesNoControlTheFocus)
 {
-    HWND form = Host().FormWindow();
+    HWND form = window_.Handle();
     HWND pick = Window(Form().ButtonPick);
     Form().SetFocus(Form().ButtonPick);
     Pump();
@@ -116,6 +115,31 @@ TEST_F(Win32Window, ActivationWhileMinimisedGivesNoControlTheFocus)
     EXPECT_EQ(GetFocus(), pick);
 }
 
+// Another window of the program taken active and left again: the control that had the focus has it again, a radio
+// group's checked item as a button, though the focus went to the other window meanwhile.
+TEST_F(Win32Window, ReactivatedWindowGivesTheFocusBackToItsControl)
+{
+    HWND form = window_.Handle();
+    HWND other = CreateWindowExW(0, L"BUTTON", L"other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200, 100, nullptr,
+                                 nullptr, GetModuleHandleW(nullptr), nullptr);
+    ASSERT_TRUE(other);
+    SendMessageW(window_.Item(*Form().RadioGroupMark, 2), BM_CLICK, 0, 0);
+    for (HWND focused : {Window(Form().ButtonPick), window_.Item(*Form().RadioGroupMark, 2)}) {
+        SetFocus(focused);
+        Pump();
+        ASSERT_EQ(GetFocus(), focused);
+
+        SetActiveWindow(other);
+        Pump();
+        ASSERT_EQ(GetActiveWindow(), other);
+        EXPECT_FALSE(IsChild(form, GetFocus()));
+        SetActiveWindow(form);
+        Pump();
+        EXPECT_EQ(GetFocus(), focused);
+    }
+    DestroyWindow(other);
+}
+
 TEST_F(Win32Window, PressOnAMarkShowsItsGroupOnWhite)
 {
     const auto cell = FindCell(true);
@@ -123,7 +147,7 @@ TEST_F(Win32Window, PressOnAMarkShowsItsGroupOnWhite)
     Press(*cell);
 
     ASSERT_GE(Game().Selection.SelCount, 2);
-    EXPECT_EQ(Host().ImageCanvas().Pixel(20 * cell->X + 1, 22 * cell->Y + 1), plat::clWhite);
+    EXPECT_EQ(CanvasPixel(window_.Canvas(), 20 * cell->X + 1, 22 * cell->Y + 1), plat::clWhite);
     EXPECT_EQ(ScreenPixel(Window(Form().Image), 20 * cell->X + 1, 22 * cell->Y + 1), plat::clWhite);
 }
 
@@ -156,16 +180,16 @@ TEST_F(Win32Window, SpaceTheFormUsedDoesNotClickTheFocusedButtonAgain)
 TEST_F(Win32Window, WholeGamesAtEverySettingPlayedByMouseAndKeys)
 {
     const auto typed = [&](wchar_t c) {
-        PostMessageW(Host().FormWindow(), WM_CHAR, c, 0);
-        Host().ProcessPending();
+        PostMessageW(window_.Handle(), WM_CHAR, c, 0);
+        window_.ProcessPending();
     };
     for (int size = 0; size < 3; ++size)
         for (int marks = 0; marks < 3; ++marks)
             for (int lone = 0; lone < 2; ++lone) {
                 SCOPED_TRACE(testing::Message() << "size " << size << ", marks " << marks << ", lone " << lone);
-                SendMessageW(Host().ItemWindow(*Form().RadioGroupSize, size), BM_CLICK, 0, 0);
-                SendMessageW(Host().ItemWindow(*Form().RadioGroupMark, marks), BM_CLICK, 0, 0);
-                SendMessageW(Host().ItemWindow(*Form().RadioGroupIkko, lone), BM_CLICK, 0, 0);
+                SendMessageW(window_.Item(*Form().RadioGroupSize, size), BM_CLICK, 0, 0);
+                SendMessageW(window_.Item(*Form().RadioGroupMark, marks), BM_CLICK, 0, 0);
+                SendMessageW(window_.Item(*Form().RadioGroupIkko, lone), BM_CLICK, 0, 0);
                 typed(L'b');
                 ASSERT_EQ(Game().GameSettings.ColFirst, 3 * size + 1);
                 ASSERT_EQ(Game().GameSettings.MarkCount, 2 * marks + 2);
@@ -188,29 +212,29 @@ TEST_F(Win32Window, WholeGamesAtEverySettingPlayedByMouseAndKeys)
                 const game::GameSettings& s = Game().GameSettings;
                 for (int x = s.ColFirst; x <= s.ColLast; ++x)
                     for (int y = s.RowFirst; y <= s.RowLast; ++y)
-                        ASSERT_EQ(Host().ImageCanvas().Pixel(20 * x + 1, 22 * y + 1), plat::clGray) << x << "," << y;
+                        ASSERT_EQ(CanvasPixel(window_.Canvas(), 20 * x + 1, 22 * y + 1), plat::clGray) << x << "," << y;
             }
 }
 
 TEST_F(Win32Window, SystemMenuCloseEndsTheForm)
 {
-    SendMessageW(Host().FormWindow(), WM_SYSCOMMAND, SC_CLOSE, 0);
+    SendMessageW(window_.Handle(), WM_SYSCOMMAND, SC_CLOSE, 0);
     EXPECT_TRUE(Form().IsClosed());
-    EXPECT_FALSE(IsWindow(Host().FormWindow()));
+    EXPECT_FALSE(IsWindow(window_.Handle()));
 }
 
 TEST_F(Win32Window, AltF4EndsTheForm)
 {
     Type({VK_MENU}, VK_F4);
     EXPECT_TRUE(Form().IsClosed());
-    EXPECT_FALSE(IsWindow(Host().FormWindow()));
+    EXPECT_FALSE(IsWindow(window_.Handle()));
 }
 
 TEST_F(Win32Window, ResizeRealignsAndShowsTheFormsColourBeyondTheBitmap)
 {
     RECT frame{};
-    GetWindowRect(Host().FormWindow(), &frame);
-    SetWindowPos(Host().FormWindow(), nullptr, 0, 0, frame.right - frame.left + 100, frame.bottom - frame.top + 60,
+    GetWindowRect(window_.Handle(), &frame);
+    SetWindowPos(window_.Handle(), nullptr, 0, 0, frame.right - frame.left + 100, frame.bottom - frame.top + 60,
                  SWP_NOMOVE | SWP_NOZORDER);
     Pump();
     EXPECT_EQ(Form().ClientSize().Width, 637);
@@ -218,9 +242,9 @@ TEST_F(Win32Window, ResizeRealignsAndShowsTheFormsColourBeyondTheBitmap)
     EXPECT_EQ(Form().Image->Width(), 540);
     RECT panel{};
     GetWindowRect(Window(Form().PanelMain), &panel);
-    MapWindowPoints(nullptr, Host().FormWindow(), reinterpret_cast<POINT*>(&panel), 2);
+    MapWindowPoints(nullptr, window_.Handle(), reinterpret_cast<POINT*>(&panel), 2);
     EXPECT_EQ(panel.left, 540);
-    EXPECT_EQ(Host().ImageCanvas().BitmapSize().Width, 440) << "the bitmap keeps its first size";
+    EXPECT_EQ(window_.Canvas().BitmapSize().Width, 440) << "the bitmap keeps its first size";
     EXPECT_EQ(ScreenPixel(Window(Form().Image), 500, 10), GetSysColor(COLOR_BTNFACE));
     EXPECT_EQ(ScreenPixel(Window(Form().Image), 10, 400), GetSysColor(COLOR_BTNFACE));
     EXPECT_EQ(ScreenPixel(Window(Form().Image), 5, 5), plat::clBlack);
@@ -279,12 +303,11 @@ TEST_F(Win32Window, AnErrorInAHandlerShowsTheStopBoxAndTheLoopGoesOn)
 TEST_F(Win32Window, LayoutAndBoardFollowTheMonitorsResolution)
 {
     RECT suggested{};
-    GetWindowRect(Host().FormWindow(), &suggested);
-    SendMessageW(Host().FormWindow(), WM_DPICHANGED, MAKEWPARAM(192, 192), reinterpret_cast<LPARAM>(&suggested));
-    Pump();
+    GetWindowRect(window_.Handle(), &suggested);
+    window_.ChangeDpi(192, suggested);
 
     RECT client{};
-    GetClientRect(Host().FormWindow(), &client);
+    GetClientRect(window_.Handle(), &client);
     EXPECT_EQ(client.right, 2 * 537);
     EXPECT_EQ(client.bottom, 2 * 374);
     RECT label{};
@@ -294,15 +317,15 @@ TEST_F(Win32Window, LayoutAndBoardFollowTheMonitorsResolution)
 
     SendMessageW(Window(Form().ButtonBegin), BM_CLICK, 0, 0);
     Pump();
-    plat::win32::GdiCanvas& canvas = Host().ImageCanvas();
+    plat::win32::GdiCanvas& canvas = window_.Canvas();
     EXPECT_EQ(canvas.DeviceSize().cx, 880);
     const game::GameSettings& s = Game().GameSettings;
     const int left = 40 * s.ColFirst;
     const int top = 44 * s.RowFirst;
-    EXPECT_EQ(canvas.Pixel(left - 1, top + 3), plat::clBlack);
-    EXPECT_EQ(canvas.Pixel(left, top + 3), plat::clGray);
-    EXPECT_EQ(canvas.Pixel(left + 3, top - 1), plat::clBlack);
-    EXPECT_EQ(canvas.Pixel(left + 3, top), plat::clGray);
+    EXPECT_EQ(CanvasPixel(canvas, left - 1, top + 3), plat::clBlack);
+    EXPECT_EQ(CanvasPixel(canvas, left, top + 3), plat::clGray);
+    EXPECT_EQ(CanvasPixel(canvas, left + 3, top - 1), plat::clBlack);
+    EXPECT_EQ(CanvasPixel(canvas, left + 3, top), plat::clGray);
 
     // Presses arrive in device pixels and reach the game as logical ones.
     const auto cell = FindCell(true);
@@ -320,10 +343,8 @@ TEST(Win32Presses, EveryCornerOfACellSelectsItAtEveryResolution)
         SCOPED_TRACE(testing::Message() << dpi << " dpi");
         plimsa_win32_test::FormWindow window(20261215u);
         RECT frame{};
-        GetWindowRect(window.Host().FormWindow(), &frame);
-        SendMessageW(window.Host().FormWindow(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
-                     reinterpret_cast<LPARAM>(&frame));
-        window.Pump();
+        GetWindowRect(window.Handle(), &frame);
+        window.ChangeDpi(dpi, frame);
         game::GameBoard& game = window.Form().Game();
         const game::GameSettings& s = game.GameSettings;
         std::vector<std::string> rows;

@@ -73,12 +73,10 @@ public:
     {
         plat::TApplication::SetErrorReport(
             [this](const std::string& caption, const std::string& message) { errors_.push_back({caption, message}); });
-        if (dpi != window_.Host().Dpi()) {
+        if (dpi != window_.Dpi()) {
             RECT frame{};
-            GetWindowRect(window_.Host().FormWindow(), &frame);
-            SendMessageW(window_.Host().FormWindow(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
-                         reinterpret_cast<LPARAM>(&frame));
-            window_.Pump();
+            GetWindowRect(window_.Handle(), &frame);
+            window_.ChangeDpi(dpi, frame);
         }
     }
     ~Win32Driver() override { plat::TApplication::SetErrorReport(nullptr); }
@@ -117,7 +115,7 @@ public:
     void Click(const std::string& button) override { ClickOn(window_.Window(Find(button))); }
     void Choose(const std::string& group, int item) override
     {
-        HWND itemWindow = window_.Host().ItemWindow(*Find(group), item);
+        HWND itemWindow = window_.Item(*Find(group), item);
         if (!itemWindow)
             throw std::invalid_argument(group + " has no item " + std::to_string(item));
         ClickOn(itemWindow);
@@ -125,7 +123,7 @@ public:
     void Resize(int width, int height) override
     {
         // The frame around the client area as the window has it now.
-        HWND form = window_.Host().FormWindow();
+        HWND form = window_.Handle();
         RECT frame{};
         RECT client{};
         GetWindowRect(form, &frame);
@@ -150,7 +148,7 @@ public:
         for (const auto& control : window_.Form().AllControls()) {
             if (focus && window_.Window(control.get()) == focus)
                 return control->Name();
-            for (int i = 0; HWND item = window_.Host().ItemWindow(*control, i); ++i)
+            for (int i = 0; HWND item = window_.Item(*control, i); ++i)
                 if (item == focus)
                     return control->Name();
         }
@@ -159,17 +157,17 @@ public:
     int Checked(const std::string& group) override
     {
         const plat::TControl* control = Find(group);
-        for (int i = 0; HWND item = window_.Host().ItemWindow(*control, i); ++i)
+        for (int i = 0; HWND item = window_.Item(*control, i); ++i)
             if (SendMessageW(item, BM_GETCHECK, 0, 0) == BST_CHECKED)
                 return i;
         return -1;
     }
     std::vector<ErrorBox> Errors() override { return errors_; }
     std::string Title() override { return plat::TApplication::Title(); }
-    bool Closed() override { return !IsWindow(window_.Host().FormWindow()); }
+    bool Closed() override { return !IsWindow(window_.Handle()); }
 
 private:
-    int Device(int logical) { return window_.Host().ToDevice(logical); }
+    int Device(int logical) { return window_.Device(logical); }
 
     void OnImage(UINT message, WPARAM held, int x, int y)
     {

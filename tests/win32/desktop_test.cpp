@@ -73,7 +73,6 @@ TextReading ReadText(HWND window, const std::function<void(bool shown)>& showTex
 class Desktop : public ::testing::Test {
 protected:
     Desktop() { window_.Pump(); }
-    plat::win32::Win32Host& Host() { return window_.Host(); }
     TFormPlimsa& Form() { return window_.Form(); }
     HWND Window(const plat::TControl* control) { return window_.Window(control); }
     void Pump() { window_.Pump(); }
@@ -109,7 +108,7 @@ TEST_F(Desktop, FormAndPanelTakeTheSchemesFaceAndEveryTextReads)
         if (control->Kind() == plat::TControlKind::Button || control->Kind() == plat::TControlKind::RadioGroup)
             texts.push_back({control->Name(), window, windowText(window)});
         if (control->Kind() == plat::TControlKind::RadioGroup)
-            for (int i = 0; HWND item = Host().ItemWindow(*control, i); ++i)
+            for (int i = 0; HWND item = window_.Item(*control, i); ++i)
                 texts.push_back({control->Name() + " item " + std::to_string(i), item, windowText(item)});
         if (control->Kind() == plat::TControlKind::Label) {
             plat::TControl* label = control;
@@ -169,7 +168,7 @@ TEST_F(Desktop, PanelAndFormPaintTheirFaceIntoAnotherDeviceContext)
 {
     const TColor face = GetSysColor(COLOR_BTNFACE);
     const std::pair<UINT, LPARAM> messages[] = {{WM_PRINTCLIENT, PRF_CLIENT | PRF_ERASEBKGND}, {WM_ERASEBKGND, 0}};
-    for (HWND window : {Window(Form().PanelMain), Host().FormWindow()})
+    for (HWND window : {Window(Form().PanelMain), window_.Handle()})
         for (const auto& [message, flags] : messages) {
             SCOPED_TRACE(message);
             RECT area{};
@@ -203,7 +202,7 @@ TEST_F(Desktop, KeysThatMoveTheFocusShowTheKeyboardCues)
 {
     static std::vector<WPARAM> asked;
     static WNDPROC formProc = nullptr;
-    HWND form = Host().FormWindow();
+    HWND form = window_.Handle();
     formProc = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(
         form, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(+[](HWND w, UINT m, WPARAM wp, LPARAM lp) -> LRESULT {
             if (m == WM_CHANGEUISTATE)
@@ -253,7 +252,7 @@ TEST_F(Desktop, TheIconHasEveryFrameAndFollowsTheResolution)
         EXPECT_TRUE(sizes.count(size)) << size << " px";
 
     const auto iconSize = [this](WPARAM which) {
-        HICON icon = reinterpret_cast<HICON>(SendMessageW(Host().FormWindow(), WM_GETICON, which, 0));
+        HICON icon = reinterpret_cast<HICON>(SendMessageW(window_.Handle(), WM_GETICON, which, 0));
         ICONINFO info{};
         if (!icon || !GetIconInfo(icon, &info))
             return 0;

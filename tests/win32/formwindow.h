@@ -1,6 +1,8 @@
 // A fresh form on the Win32 back end's real windows, and the input that reaches them as Windows delivers it: mouse
-// messages at a window's device pixels, keys typed on the keyboard (SendInput) and taken by the host's message
-// loop. What the windows show is read back from them: their text and the pixels on the screen.
+// messages at a window's device pixels, keys typed on the keyboard (SendInput) and taken through the host's keyboard
+// rules as its message loop takes them. The windows are found as Windows keeps them (the thread's windows of the
+// form's class, each window's children in the order they were made); what they show is read back from them: their
+// text and the pixels on the screen.
 #pragma once
 
 #include <algorithm>
@@ -11,9 +13,12 @@
 #include <vector>
 
 #include "game/gameboard.h"
+#include "platform/pixels.h"
 #include "platform/program.h"
+#include "platform/win32/dpiapi.h"
 #include "platform/win32/gdicanvas.h"
 #include "platform/win32/host.h"
+#include "platform/win32/windowclasses.h"
 #include "ui/PlimsaU.h"
 
 namespace plimsa_win32_test {
@@ -23,9 +28,14 @@ public:
     // The form with its first deal from seed, shown in the foreground with the focus where it puts it.
     explicit FormWindow(std::uint64_t seed)
     {
+        const std::vector<HWND> before = FormWindows();
         form_ = std::make_unique<TFormPlimsa>(program_.Host(), seed);
+        for (HWND window : FormWindows())
+            if (std::find(before.begin(), before.end(), window) == before.end())
+                window_ = window;
+        dpi_ = plat::win32::WindowDpi(window_);
         Host().Show();
-        SetForegroundWindow(Host().FormWindow());
+        SetForegroundWindow(window_);
         Pump();
     }
 
@@ -37,14 +47,58 @@ public:
 
     plat::win32::Win32Host& Host() { return static_cast<plat::win32::Win32Host&>(program_.Host()); }
     TFormPlimsa& Form() { return *form_; }
-    HWND Window(const plat::TControl* control) { return Host().WindowOf(*control); }
+    // The form's top-level window.
+    HWND Handle() const { return window_; }
+    // The resolution the layout is at: the monitor's when the window was made, or the one it was last moved to.
+    UINT Dpi() const { return dpi_; }
+    // Logical pixels to device pixels at that resolution.
+    int Device(int logical) const { return plat::DevicePixel(logical, dpi_ / 96.0); }
+    // The image's canvas, which the host gave it.
+    plat::win32::GdiCanvas& Canvas() { return dynamic_cast<plat::win32::GdiCanvas&>(form_->Image->GetCanvas()); }
+
+    // A control's window (a radio group's group box): each control's window is made inside its parent's, in the
+    // form's design order, and Windows keeps a window's children in the order they were made.
+    HWND Window(const plat::TControl* control)
+    {
+        int place = 0;
+        for (const auto& other : form_->AllControls()) {
+            if (other.get() == control)
+                break;
+            place += other->Parent() == control->Parent() ? 1 : 0;
+        }
+        return ChildAt(control->Parent() ? Window(control->Parent()) : window_, place);
+    }
+    // A radio group's item: the group box's children are its items, in the group's order; null past the last, and
+    // for any other control.
+    HWND Item(const plat::TControl& group, int index)
+    {
+        if (group.Kind() != plat::TControlKind::RadioGroup || index < 0)
+            return nullptr;
+        return ChildAt(Window(&group), index);
+    }
+
+    // Handles every message waiting in the queue as the program's loop does, the keys through the form's keyboard
+    // rules first; false once the loop would end.
+    bool ProcessPending()
+    {
+        MSG msg;
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            if (msg.message == WM_QUIT)
+                return false;
+            if (!Host().PreTranslate(msg)) {
+                TranslateMessage(&msg);
+                DispatchMessageW(&msg);
+            }
+        }
+        return true;
+    }
 
     // Handles messages until the queue has stayed empty for a moment: input sent to Wine arrives a little later.
     void Pump()
     {
         for (int quiet = 0; quiet < 4;) {
             quiet = GetQueueStatus(QS_ALLINPUT) == 0 ? quiet + 1 : 0;
-            Host().ProcessPending();
+            ProcessPending();
             Sleep(5);
         }
     }
@@ -62,14 +116,18 @@ public:
     // corner.
     void ChangeDpi(UINT dpi)
     {
-        HWND form = Host().FormWindow();
         RECT frame{};
-        GetWindowRect(form, &frame);
-        const int old = static_cast<int>(Host().Dpi());
+        GetWindowRect(window_, &frame);
+        const int old = static_cast<int>(dpi_);
         const int now = static_cast<int>(dpi);
-        RECT suggested{frame.left, frame.top, frame.left + MulDiv(frame.right - frame.left, now, old),
-                       frame.top + MulDiv(frame.bottom - frame.top, now, old)};
-        SendMessageW(form, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+        ChangeDpi(dpi, {frame.left, frame.top, frame.left + MulDiv(frame.right - frame.left, now, old),
+                        frame.top + MulDiv(frame.bottom - frame.top, now, old)});
+    }
+    // The same with the rectangle Windows suggests for the window given.
+    void ChangeDpi(UINT dpi, RECT suggested)
+    {
+        dpi_ = dpi;
+        SendMessageW(window_, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
         Pump();
     }
 
@@ -96,6 +154,32 @@ public:
     }
 
 private:
+    // This thread's windows of the form's class.
+    static std::vector<HWND> FormWindows()
+    {
+        std::vector<HWND> found;
+        EnumThreadWindows(
+            GetCurrentThreadId(),
+            [](HWND window, LPARAM list) -> BOOL {
+                wchar_t name[64] = {};
+                GetClassNameW(window, name, 64);
+                if (std::wstring(name) == plat::win32::FormClass)
+                    reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&found));
+        return found;
+    }
+
+    // The child window of parent at this place in the order they were made; null where there is none.
+    static HWND ChildAt(HWND parent, int place)
+    {
+        HWND child = parent ? GetWindow(parent, GW_CHILD) : nullptr;
+        for (; child && place > 0; --place)
+            child = GetWindow(child, GW_HWNDNEXT);
+        return child;
+    }
+
     static INPUT KeyInput(WORD key, bool up)
     {
         INPUT input{};
@@ -107,6 +191,8 @@ private:
 
     plat::TProgram program_{0, nullptr};
     std::unique_ptr<TFormPlimsa> form_;
+    HWND window_ = nullptr;
+    UINT dpi_ = 96;
 };
 
 inline std::wstring Text(HWND window)
@@ -174,6 +260,13 @@ inline Picture ReadPixels(HDC source, int width, int height)
     DeleteObject(bitmap);
     DeleteDC(dc);
     return picture;
+}
+
+// A pixel of a GDI canvas's bitmap at device coordinates.
+inline plat::TColor CanvasPixel(plat::win32::GdiCanvas& canvas, int x, int y)
+{
+    GdiFlush();
+    return GetPixel(canvas.DC(), x, y);
 }
 
 // The whole bitmap of a GDI canvas.

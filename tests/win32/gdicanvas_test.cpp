@@ -7,10 +7,12 @@
 #include "game/gameboard.h"
 #include "platform/win32/fonts.h"
 #include "platform/win32/gdicanvas.h"
+#include "tests/win32/formwindow.h"
 
 namespace {
 
 using plat::win32::GdiCanvas;
+using plimsa_win32_test::CanvasPixel;
 
 std::wstring MarkCharacters()
 {
@@ -78,7 +80,7 @@ TEST(GdiCanvas, CopiedTextBoxesAreWhatExtTextOutDrawsInPlace)
         for (int x = 0; x < game::GridPixelWidth; ++x) {
             const std::uint32_t e = expected[y * game::GridPixelWidth + x];
             const plat::TColor colour = ((e >> 16) & 0xFF) | (e & 0xFF00) | ((e & 0xFF) << 16);
-            different += board.canvas.Pixel(x, y) != colour;
+            different += CanvasPixel(board.canvas, x, y) != colour;
         }
     EXPECT_EQ(different, 0);
     DeleteDC(dc);
@@ -103,13 +105,13 @@ TEST(GdiCanvas, EveryCellIsWholeInANarrowerStandInFace)
     int black = 0;
     for (int y = 22 * s.RowFirst; y < 22 * (s.RowLast + 1); ++y)
         for (int x = 20 * s.ColFirst; x < 20 * (s.ColLast + 1); ++x)
-            black += board.canvas.Pixel(x, y) == plat::clBlack;
+            black += CanvasPixel(board.canvas, x, y) == plat::clBlack;
     EXPECT_EQ(black, 0) << "black pixels inside the active rectangle";
 
     const auto wholeGrey = [&](int cx, int cy) {
         for (int y = 22 * cy; y < 22 * cy + 22; ++y)
             for (int x = 20 * cx; x < 20 * cx + 20; ++x)
-                if (board.canvas.Pixel(x, y) != plat::clGray)
+                if (CanvasPixel(board.canvas, x, y) != plat::clGray)
                     return false;
         return true;
     };
@@ -136,8 +138,8 @@ TEST(GdiCanvas, RectangleIsTheBrushInASquareOutlineOneLogicalPixelWideAtEveryRes
                 const bool inside = x >= l && x < r && y >= t && y < b;
                 const bool outline = x < l + pen || x >= r - pen || y < t + pen || y >= b - pen;
                 const plat::TColor expected = !inside ? plat::clWhite : outline ? plat::clBlack : plat::clRed;
-                if (canvas.Pixel(x, y) != expected && ++wrong <= 3)
-                    ADD_FAILURE() << "pixel " << x << ", " << y << " is " << std::hex << canvas.Pixel(x, y)
+                if (CanvasPixel(canvas, x, y) != expected && ++wrong <= 3)
+                    ADD_FAILURE() << "pixel " << x << ", " << y << " is " << std::hex << CanvasPixel(canvas, x, y)
                                   << ", not " << expected;
             }
         EXPECT_EQ(wrong, 0);

@@ -19,6 +19,7 @@ namespace {
 
 using plat::TColor;
 using plat::win32::GdiCanvas;
+using plimsa_win32_test::CanvasPixel;
 using plimsa_win32_test::FormWindow;
 using plimsa_win32_test::Picture;
 using plimsa_win32_test::ReadBitmap;
@@ -209,14 +210,14 @@ Picture DrawnAfresh(const game::GameBoard& game, UINT dpi, plat::TSize size, con
 // screen holds shows, to be read back.
 void MoveToCorner(FormWindow& window)
 {
-    SetWindowPos(window.Host().FormWindow(), nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(window.Handle(), nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     window.Pump();
 }
 
 // A press on the middle of a cell, at the window's device pixels.
 void PressCell(FormWindow& window, game::CellPoint cell)
 {
-    const UINT dpi = window.Host().Dpi();
+    const UINT dpi = window.Dpi();
     window.Mouse(window.Window(window.Form().Image), WM_LBUTTONDOWN, MK_LBUTTON,
                  Device(game::CellLeft(cell.Column) + game::CellWidth / 2, dpi),
                  Device(game::CellTop(cell.Row) + game::CellHeight / 2, dpi));
@@ -236,10 +237,10 @@ TEST(Win32Board, IsWholeInTheBitmapAndOnTheScreenAtEveryResolution)
         SCOPED_TRACE(testing::Message() << dpi << " dpi");
         FormWindow window(Seed);
         MoveToCorner(window);
-        if (window.Host().Dpi() != dpi)
+        if (window.Dpi() != dpi)
             window.ChangeDpi(dpi);
-        GdiCanvas& canvas = window.Host().ImageCanvas();
-        ASSERT_EQ(canvas.Dpi(), dpi);
+        GdiCanvas& canvas = window.Canvas();
+        // The bitmap made at this resolution: at its size for it.
         ASSERT_EQ(canvas.DeviceSize().cx, Device(game::GridPixelWidth, dpi));
         ASSERT_EQ(canvas.DeviceSize().cy, Device(game::GridPixelHeight, dpi));
         game::GameBoard& game = window.Form().Game();
@@ -294,16 +295,16 @@ TEST(Win32ResolutionChange, DrawsTheBoardAnewWithItsSelectionLabelsAndLayout)
     const int total = game.TotalScore;
     const plat::TFontSpec font = form.Image->GetCanvas().Font();
     const std::wstring characters = plat::win32::Wide(form.ImageCharacters());
-    GdiCanvas& canvas = window.Host().ImageCanvas();
+    GdiCanvas& canvas = window.Canvas();
     const plat::TSize logical = canvas.BitmapSize();
     HWND image = window.Window(form.Image);
 
     for (const UINT dpi : {144u, 192u, 96u}) {
         SCOPED_TRACE(testing::Message() << dpi << " dpi");
         window.ChangeDpi(dpi);
-        ASSERT_EQ(canvas.Dpi(), dpi);
-        EXPECT_EQ(canvas.DeviceSize().cx, Device(logical.Width, dpi));
-        EXPECT_EQ(canvas.DeviceSize().cy, Device(logical.Height, dpi));
+        // The bitmap made again at this resolution: at its size for it.
+        ASSERT_EQ(canvas.DeviceSize().cx, Device(logical.Width, dpi));
+        ASSERT_EQ(canvas.DeviceSize().cy, Device(logical.Height, dpi));
         const Picture bitmap = ReadBitmap(canvas);
         EXPECT_EQ(BoardPicture(dpi, canvas.DeviceSize(), font, characters).Faults(bitmap, game), "");
         EXPECT_EQ(Differences(bitmap, DrawnAfresh(game, dpi, logical, font, characters)), "")
@@ -312,7 +313,7 @@ TEST(Win32ResolutionChange, DrawsTheBoardAnewWithItsSelectionLabelsAndLayout)
         ASSERT_EQ(game.Selection.SelCount, selected);
         for (int i = 1; i <= selected; ++i) {
             const game::CellPos c = game.Selection.SelCells[i];
-            EXPECT_EQ(canvas.Pixel(Device(game::CellLeft(c.Column), dpi), Device(game::CellTop(c.Row), dpi)),
+            EXPECT_EQ(CanvasPixel(canvas, Device(game::CellLeft(c.Column), dpi), Device(game::CellTop(c.Row), dpi)),
                       plat::clWhite)
                 << "selected cell " << static_cast<int>(c.Column) << "," << static_cast<int>(c.Row);
         }
@@ -322,12 +323,12 @@ TEST(Win32ResolutionChange, DrawsTheBoardAnewWithItsSelectionLabelsAndLayout)
         EXPECT_EQ(game.TotalScore, total);
 
         RECT client{};
-        GetClientRect(window.Host().FormWindow(), &client);
+        GetClientRect(window.Handle(), &client);
         EXPECT_EQ(client.right, Device(form.ClientSize().Width, dpi));
         EXPECT_EQ(client.bottom, Device(form.ClientSize().Height, dpi));
         RECT button{};
         GetWindowRect(window.Window(form.ButtonClose), &button);
-        MapWindowPoints(nullptr, window.Host().FormWindow(), reinterpret_cast<POINT*>(&button), 2);
+        MapWindowPoints(nullptr, window.Handle(), reinterpret_cast<POINT*>(&button), 2);
         EXPECT_TRUE(button.left >= 0 && button.top >= 0 && button.right <= client.right &&
                     button.bottom <= client.bottom)
             << "終了 at " << button.left << "," << button.top << " to " << button.right << "," << button.bottom;
