@@ -2,7 +2,6 @@
 // and the mouse, key, focus, resize and close events that go back to the form.
 #include "platform/qt/formhost.h"
 
-#include <unordered_map>
 #include <vector>
 
 #include <QApplication>
@@ -12,6 +11,7 @@
 #include <QScreen>
 #include <QStyle>
 
+#include "platform/nativecontrols.h"
 #include "platform/qt/accessible.h"
 #include "platform/qt/announcer.h"
 #include "platform/qt/fonts.h"
@@ -159,13 +159,14 @@ private:
     QWidget* MakeWidget(TControl& control, QWidget* parent);
     void SetFonts();
     void Describe(QWidget& widget, const TControl& control);
+    void Register(const TControl& control, QWidget& widget);
     void Connect(TControl& control, QWidget& widget);
-    TControl* ControlOf(const QWidget* widget) const;
+    TControl* ControlOf(QWidget* widget) const;
     QMargins FrameMargins() const;
     void CentreFrame();
 
     TForm& form_;
-    std::unordered_map<const TControl*, QWidget*> widgets_;
+    TNativeControls<QWidget*> widgets_;
     std::vector<std::unique_ptr<ControlPeer>> peers_;
     QMetaObject::Connection focusWatch_;
     bool closing_ = false;
@@ -181,12 +182,12 @@ FormWindow::FormWindow(TForm& form) : form_(form)
     SetFormProperties();
     // Parents come before their children in the form's list.
     for (const auto& control : form.AllControls()) {
-        QWidget* parent = control->Parent() ? widgets_.at(control->Parent()) : this;
+        QWidget* parent = control->Parent() ? WidgetOf(*control->Parent()) : this;
         QWidget* widget = MakeWidget(*control, parent);
         widget->setObjectName(Text(control->Name()));
         widget->setGeometry(ToQRect(control->BoundsRect()));
         Describe(*widget, *control);
-        widgets_[control.get()] = widget;
+        Register(*control, *widget);
         peers_.push_back(std::make_unique<ControlPeer>(*control, *widget));
         control->SetPeer(peers_.back().get());
         Connect(*control, *widget);
@@ -258,9 +259,10 @@ void FormWindow::SetFonts()
     // on a system without the Japanese faces the design names. Controls without a font of their own take the form's
     // from their parent.
     const QString characters = Text(form_.TextCharacters());
-    for (const auto& control : form_.AllControls())
-        if (control->HasOwnFont())
-            widgets_.at(control.get())->setFont(MakeFont(control->Font(), characters));
+    widgets_.ForEach([&](const TControl& control, QWidget* widget) {
+        if (control.HasOwnFont())
+            widget->setFont(MakeFont(control.Font(), characters));
+    });
 }
 
 // What assistive technology reads of a control, and of each item of a radio group.
@@ -272,6 +274,16 @@ void FormWindow::Describe(QWidget& widget, const TControl& control)
     const auto& group = static_cast<const TRadioGroup&>(control);
     for (int i = 0; i < static_cast<int>(group.Items().size()); ++i)
         ShowFace(*static_cast<RadioGroup&>(widget).Item(i), AccessibleItemFace(group, i));
+}
+
+// The widget shows the control; a radio group's item widgets show its items, so that the focus on one is the
+// group's.
+void FormWindow::Register(const TControl& control, QWidget& widget)
+{
+    widgets_.Add(control, &widget);
+    if (auto* group = qobject_cast<RadioGroup*>(&widget))
+        for (int i = 0; i < group->Count(); ++i)
+            widgets_.AddItem(control, group->Item(i));
 }
 
 // The user's actions on a control go to its component. A radio item the user checks is checked in the widget
@@ -298,19 +310,15 @@ void FormWindow::Connect(TControl& control, QWidget& widget)
     }
 }
 
-QWidget* FormWindow::WidgetOf(const TControl& control) const
-{
-    const auto found = widgets_.find(&control);
-    return found == widgets_.end() ? nullptr : found->second;
-}
+QWidget* FormWindow::WidgetOf(const TControl& control) const { return widgets_.Of(control); }
 
-// The control a widget belongs to: itself, or for a radio item its group.
-TControl* FormWindow::ControlOf(const QWidget* widget) const
+// The control a widget shows, or whose radio item it is; a widget Qt made inside a control's belongs to that
+// control.
+TControl* FormWindow::ControlOf(QWidget* widget) const
 {
     for (; widget && widget != this; widget = widget->parentWidget())
-        for (const auto& [control, shown] : widgets_)
-            if (shown == widget)
-                return const_cast<TControl*>(control);
+        if (TControl* control = widgets_.ControlOf(widget))
+            return control;
     return nullptr;
 }
 
