@@ -7,7 +7,6 @@
 
 #include <QPainter>
 
-#include "platform/qt/fonts.h"
 #include "platform/qt/qtcolor.h"
 #include "platform/textwidth.h"
 
@@ -48,23 +47,6 @@ void FillPixels(QImage& dst, const QRect& box, QRgb colour)
         auto* pixels = reinterpret_cast<QRgb*>(line);
         std::fill(pixels + clipped.left(), pixels + clipped.right() + 1, colour);
     }
-}
-
-// Shrinks the font until each of the characters is no wider than its cells. Spaces leave no ink to cut off, and
-// a Latin face's are wider than half a cell: heeding them would shrink the marks for nothing.
-void FitIntoCells(QFont& font, const QString& characters, int halfWidth)
-{
-    const QList<uint> codes = characters.toUcs4();
-    const auto fits = [&] {
-        const QFontMetrics metrics(font);
-        return std::all_of(codes.begin(), codes.end(), [&](uint c) {
-            const char32_t character = c;
-            return QChar::isSpace(c) ||
-                   metrics.horizontalAdvance(QString::fromUcs4(&character, 1)) <= HalfWidthsOf(c) * halfWidth;
-        });
-    };
-    while (font.pixelSize() > 1 && !fits())
-        font.setPixelSize(font.pixelSize() - 1);
 }
 
 }  // namespace
@@ -108,32 +90,12 @@ void QtCanvas::ForgetFont()
     tiles_.Clear();
 }
 
-const QtCanvas::TextFont& QtCanvas::Text() const
+const TextFont& QtCanvas::Text() const
 {
     if (!text_)
-        text_.emplace(LookUpFont());
+        text_.emplace(LookUpTextFont(Font(), repertoire_));
     return *text_;
 }
-
-QtCanvas::TextFont QtCanvas::LookUpFont() const
-{
-    QFont font = MakeFont(Font(), repertoire_);
-    if (!Font().FixedPitch) {
-        const QFontMetrics metrics(font);
-        return {font, metrics, 0, metrics.height(), metrics.ascent()};
-    }
-    // A positive height is the character cell, which the face's own may fall short of; a negative one leaves the
-    // cell to the face. The glyphs sit in the middle of the cell. Each face is sized into half-width columns of the
-    // one width (textwidth.h), so that a face with another cell (Noto CJK's is nearly 1.5 em high, a Latin
-    // fixed-pitch face's marks are half-width) still covers the same grid.
-    const int boxHeight = std::max(Font().Height, QFontMetrics(font).height());
-    const int halfWidth = HalfWidthFor(boxHeight);
-    FitIntoCells(font, repertoire_, halfWidth);
-    const QFontMetrics metrics(font);
-    return {font, metrics, halfWidth, boxHeight, metrics.ascent() + (boxHeight - metrics.height()) / 2};
-}
-
-const QFont& QtCanvas::QtFont() const { return Text().Font; }
 
 QtCanvas::Line QtCanvas::LayOut(std::string_view text) const
 {
