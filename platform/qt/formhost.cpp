@@ -19,6 +19,4 @@ void QtFormHost::Show() { impl_->window->ShowCentred(); }
 
 QWidget* QtFormHost::Window() const { return impl_->window.get(); }
 
-QWidget* QtFormHost::Widget(const TControl& control) const { return impl_->window->WidgetOf(control); }
-
 }  // namespace plat::qt

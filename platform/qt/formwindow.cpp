@@ -47,7 +47,7 @@ void FormWindow::MakeControls()
 {
     // Parents come before their children in the form's list.
     for (const auto& control : form_.AllControls()) {
-        QWidget* widget = MakeWidget(form_, *control, control->Parent() ? *WidgetOf(*control->Parent()) : *this);
+        QWidget* widget = MakeWidget(form_, *control, control->Parent() ? *widgets_.Of(*control->Parent()) : *this);
         widgets_.Add(*control, widget);
         if (auto* group = qobject_cast<RadioGroup*>(widget))
             for (int i = 0; i < group->Count(); ++i)
@@ -94,7 +94,7 @@ void FormWindow::resizeEvent(QResizeEvent* event)
 
 void FormWindow::FocusControl(TControl& control)
 {
-    if (QWidget* widget = WidgetOf(control))
+    if (QWidget* widget = widgets_.Of(control))
         FocusWidget(*widget);
 }
 

@@ -24,8 +24,6 @@ class FormWindow : public QWidget, public TFormPeer {
 public:
     explicit FormWindow(TForm& form);
 
-    // The widget made for a control; null for a control of another form.
-    QWidget* WidgetOf(const TControl& control) const { return widgets_.Of(control); }
     void ShowCentred();
 
     // TFormPeer

@@ -20,7 +20,6 @@ public:
     void SetCaption(const QString& caption);
 
     // The fill of the whole label; the caption stays in the text colour.
-    TColor Color() const { return color_; }
     void SetColor(TColor color);
 
 protected:
