@@ -2,11 +2,11 @@
 #include "platform/qt/qtcanvas.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 
 #include <QPainter>
 
+#include "platform/pixels.h"
 #include "platform/qt/qtcolor.h"
 #include "platform/textwidth.h"
 
@@ -14,18 +14,14 @@ namespace plat::qt {
 
 namespace {
 
-int DeviceAt(int logical, qreal ratio) { return static_cast<int>(std::lround(logical * ratio)); }
-
 // A white RGB32 bitmap of a logical size at a device pixel ratio.
 QImage WhiteImage(TSize size, qreal ratio)
 {
-    QImage image(DeviceAt(size.Width, ratio), DeviceAt(size.Height, ratio), QImage::Format_RGB32);
+    QImage image(DevicePixel(size.Width, ratio), DevicePixel(size.Height, ratio), QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::white);
     return image;
 }
-
-int ToDeviceCeil(int logical, qreal ratio) { return static_cast<int>(std::ceil(logical * ratio)); }
 
 // Copies src into dst with its top-left corner at the top-left corner of box, cut to box and to dst. Both are
 // RGB32, whose rows are whole 32-bit pixels with no gap between them.
@@ -128,7 +124,7 @@ QtCanvas::Box QtCanvas::DrawTile(std::string_view text) const
     const qreal ratio = Bitmap().devicePixelRatio();
     const TextFont& font = Text();
     const Line line = LayOut(text);
-    QImage tile(ToDeviceCeil(line.Width, ratio), ToDeviceCeil(font.BoxHeight, ratio), QImage::Format_RGB32);
+    QImage tile(DeviceSpan(line.Width, ratio), DeviceSpan(font.BoxHeight, ratio), QImage::Format_RGB32);
     tile.setDevicePixelRatio(ratio);
     tile.fill(ToQColor(BrushColor()));
     {
@@ -156,6 +152,6 @@ void QtCanvas::Fill(const PixelBox& box, TColor color)
     Notify();
 }
 
-int QtCanvas::ToDevice(int logical) const { return DeviceAt(logical, Bitmap().devicePixelRatio()); }
+int QtCanvas::ToDevice(int logical) const { return DevicePixel(logical, Bitmap().devicePixelRatio()); }
 
 }  // namespace plat::qt
