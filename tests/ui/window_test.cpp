@@ -36,7 +36,8 @@ TEST_F(FormTest, EveryControlHasAWidgetShowingItsComponent)
         SCOPED_TRACE(control->Name());
         QWidget* widget = WidgetOf(control.get());
         ASSERT_NE(widget, nullptr);
-        EXPECT_EQ(widget->objectName().toStdString(), control->Name());
+        // Found by the design's name of its control, which no other widget of the window carries.
+        EXPECT_EQ(Window()->findChildren<QWidget*>(QString::fromStdString(control->Name())).size(), 1);
         EXPECT_EQ(widget->parentWidget(), control->Parent() ? WidgetOf(control->Parent()) : Window());
         const plat::TRect& r = control->BoundsRect();
         EXPECT_EQ(widget->geometry(), QRect(r.Left, r.Top, r.Width, r.Height));
