@@ -23,7 +23,7 @@ void ControlPeer::CaptionChanged()
         static_cast<RadioGroup&>(widget_).setTitle(Text(control_.Caption()));
         break;
     case TControlKind::Label:
-        static_cast<Label&>(widget_).SetCaption(Text(control_.Caption()));
+        static_cast<Label&>(widget_).setText(Text(control_.Caption()));
         break;
     case TControlKind::Panel:
     case TControlKind::Image:

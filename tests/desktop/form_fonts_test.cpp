@@ -32,7 +32,7 @@ QString CaptionsOf(const std::vector<const QWidget*>& controls)
         } else if (const auto* button = qobject_cast<const QPushButton*>(control)) {
             captions.append(button->text().remove('&'));
         } else if (const auto* label = qobject_cast<const plat::qt::Label*>(control)) {
-            captions.append(label->Caption() + QStringLiteral("0123456789-個点 "));
+            captions.append(label->text() + QStringLiteral("0123456789-個点 "));
         }
     }
     return captions.join(QString());

@@ -23,8 +23,8 @@ std::string Text(const QString& s) { return s.toStdString(); }
 
 std::string ExpectLabel(const char* name, plat::qt::Label& label, const QString& caption, plat::TColor colour)
 {
-    if (label.Caption() != caption)
-        return std::string(name) + " reads \"" + Text(label.Caption()) + "\" instead of \"" + Text(caption) + "\"";
+    if (label.text() != caption)
+        return std::string(name) + " reads \"" + Text(label.text()) + "\" instead of \"" + Text(caption) + "\"";
     if (const plat::TColor shown = plimsa_test::ShownFill(label); shown != colour)
         return std::string(name) + " is filled with colour " + std::to_string(shown) + " instead of " +
                std::to_string(colour);

@@ -114,7 +114,7 @@ public:
         if (const auto* button = qobject_cast<const QPushButton*>(widget))
             return button->text().toStdString();
         if (const auto* label = qobject_cast<const plat::qt::Label*>(widget))
-            return label->Caption().toStdString();
+            return label->text().toStdString();
         if (const auto* group = qobject_cast<const plat::qt::RadioGroup*>(widget))
             return group->title().toStdString();
         throw std::invalid_argument(control + " shows no caption");

@@ -68,7 +68,7 @@ TEST_F(FormTest, EveryControlHasAWidgetShowingItsComponent)
             break;
         }
         case plat::TControlKind::Label: {
-            EXPECT_EQ(static_cast<const plat::qt::Label*>(widget)->Caption().toStdString(), caption);
+            EXPECT_EQ(static_cast<const plat::qt::Label*>(widget)->text().toStdString(), caption);
             EXPECT_EQ(plimsa_test::ShownFill(*widget), plat::ClassicColor(control->Color()));
             break;
         }
