@@ -5,7 +5,17 @@
 
 namespace plat {
 
-int DevicePixel(int logical, double ratio) { return static_cast<int>(std::lround(logical * ratio)); }
+namespace {
+
+int NearestDevicePixel(double logical, double ratio) { return static_cast<int>(std::lround(logical * ratio)); }
+
+}  // namespace
+
+int DevicePixel(int logical, double ratio) { return NearestDevicePixel(logical, ratio); }
+
+// Each end of the run moves by at most half a device pixel as it rounds: the run spans a whole number of device
+// pixels, less than one more than its length times the ratio.
+int DeviceSpan(int logical, double ratio) { return static_cast<int>(std::ceil(logical * ratio)); }
 
 int LogicalPixel(int device, double ratio)
 {
@@ -17,5 +27,7 @@ int LogicalPixel(int device, double ratio)
         --logical;
     return logical;
 }
+
+int LogicalPixelAt(double position, double ratio) { return LogicalPixel(NearestDevicePixel(position, ratio), ratio); }
 
 }  // namespace plat

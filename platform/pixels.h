@@ -9,9 +9,19 @@ namespace plat {
 // DevicePixel(p + 1) - 1, one or two of them at a ratio such as 1.75.
 int DevicePixel(int logical, double ratio);
 
+// The device pixels a box needs to hold a run of logical pixels wherever it lands: at a fractional ratio the run
+// spans one device pixel more or less depending on where it starts, never more than its length times the ratio
+// rounded up.
+int DeviceSpan(int logical, double ratio);
+
 // The logical pixel whose device pixels hold this one: the exact inverse of DevicePixel. Dividing by the ratio is not
 // enough: 110 / 1.1 comes out just below 100, while logical pixel 100 starts at device pixel 110; and at 2 the last
 // device pixel of a cell, rounded, would fall into the next cell.
 int LogicalPixel(int device, double ratio);
+
+// The logical pixel under a pointer whose position a toolkit gives in logical coordinates, a device pixel divided by
+// the ratio: the device pixel is the nearest to the position times the ratio, as DevicePixel rounds, so that the
+// division's error is undone and a whole logical position lands on the first device pixel of its logical pixel.
+int LogicalPixelAt(double position, double ratio);
 
 }  // namespace plat

@@ -22,9 +22,8 @@ public:
     // form's first tab stop.
     void Show();
 
-    // The form's window, and the widget made for a control (null for a control of another form).
+    // The form's window. Each control's widget in it carries the design's name of the control as its object name.
     QWidget* Window() const;
-    QWidget* Widget(const TControl& control) const;
 
 private:
     struct Impl;

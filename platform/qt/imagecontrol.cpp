@@ -37,20 +37,16 @@ std::optional<TMouseButton> ToMouseButton(Qt::MouseButton button)
 // The pixel of the control under the event. Taken from the position in the window, not the widget's own: Qt rounds
 // that one to whole logical pixels, and on a screen of ratio 2 the last device pixel of a cell, at x.5, would
 // round into the next cell. When the bitmap is at the screen's ratio, the press goes to the logical pixel whose
-// device pixels hold the one under the pointer, the exact inverse of the drawing; while it is not (it is about to
-// be drawn again), Qt scales it, and the logical position is what counts.
+// device pixels hold the one under the pointer, by the rule the canvas draws with (pixels.h). At a ratio of 1 a
+// logical pixel is a device pixel, and while the bitmap is at another ratio than the screen's (it is about to be
+// drawn again) Qt scales it: in both the pixel is the one the logical position falls in, with no device pixels
+// of the bitmap's to map back.
 QPoint PixelOf(const QWidget& control, const QMouseEvent& event, qreal bitmapRatio, qreal screenRatio)
 {
     const QPointF pos = event.scenePosition() - QPointF(control.mapTo(control.window(), QPoint(0, 0)));
     if (bitmapRatio == 1 || bitmapRatio != screenRatio)
         return {static_cast<int>(std::floor(pos.x())), static_cast<int>(std::floor(pos.y()))};
-    const qreal ratio = bitmapRatio;
-    // The screen's events come in whole device pixels, which Qt divides by the ratio: multiplied back and rounded
-    // they are those pixels again. Rounded, not cut down, so that a whole logical position, such as a synthetic
-    // event's, lands on the device pixel the canvas starts that logical pixel at, as DevicePixel rounds it, and not
-    // on the one before, which at 1.25 may hold the logical pixel before.
-    const auto logical = [&](qreal at) { return LogicalPixel(static_cast<int>(std::lround(at * ratio)), ratio); };
-    return {logical(pos.x()), logical(pos.y())};
+    return {LogicalPixelAt(pos.x(), bitmapRatio), LogicalPixelAt(pos.y(), bitmapRatio)};
 }
 
 }  // namespace

@@ -8,19 +8,13 @@
 namespace plat::qt {
 
 Label::Label(const TLabel& component, QWidget* parent)
-    : QWidget(parent), component_(component), caption_(QString::fromStdString(component.Caption())),
-      color_(component.Color())
+    : QLabel(parent), component_(component), color_(component.Color())
 {
+    // The caption is shown as it is, never as markup.
+    setTextFormat(Qt::PlainText);
+    setText(QString::fromStdString(component.Caption()));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-}
-
-void Label::SetCaption(const QString& caption)
-{
-    if (caption == caption_)
-        return;
-    caption_ = caption;
-    update();
 }
 
 void Label::SetColor(TColor color)
@@ -37,11 +31,11 @@ void Label::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), ToQColor(color_));
     // Right against the right edge, at the top the component gives a text of this height.
     const QFontMetrics metrics = fontMetrics();
-    const int left = width() - metrics.horizontalAdvance(caption_);
+    const int left = width() - metrics.horizontalAdvance(text());
     const int top = component_.CaptionTop(metrics.height());
     painter.setFont(font());
     painter.setPen(ToQColor(clWindowText));
-    painter.drawText(QPoint(left, top + metrics.ascent()), caption_);
+    painter.drawText(QPoint(left, top + metrics.ascent()), text());
 }
 
 }  // namespace plat::qt

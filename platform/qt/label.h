@@ -1,26 +1,23 @@
 // The label control: a fixed-size box filled with its own colour, its caption right-aligned and centred vertically.
+// A QLabel, whose text is the caption, painted by its own rule.
 #pragma once
 
+#include <QLabel>
 #include <QString>
-#include <QWidget>
 
 #include "platform/colors.h"
 #include "platform/forms.h"
 
 namespace plat::qt {
 
-class Label : public QWidget {
+class Label : public QLabel {
     Q_OBJECT
 
 public:
     // Shows the component's caption and colour as they are now, placing the caption where the component says.
     explicit Label(const TLabel& component, QWidget* parent = nullptr);
 
-    const QString& Caption() const { return caption_; }
-    void SetCaption(const QString& caption);
-
     // The fill of the whole label; the caption stays in the text colour.
-    TColor Color() const { return color_; }
     void SetColor(TColor color);
 
 protected:
@@ -28,7 +25,6 @@ protected:
 
 private:
     const TLabel& component_;
-    QString caption_;
     TColor color_;
 };
 

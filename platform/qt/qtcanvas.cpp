@@ -2,12 +2,11 @@
 #include "platform/qt/qtcanvas.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 
 #include <QPainter>
 
-#include "platform/qt/fonts.h"
+#include "platform/pixels.h"
 #include "platform/qt/qtcolor.h"
 #include "platform/textwidth.h"
 
@@ -15,18 +14,14 @@ namespace plat::qt {
 
 namespace {
 
-int DeviceAt(int logical, qreal ratio) { return static_cast<int>(std::lround(logical * ratio)); }
-
 // A white RGB32 bitmap of a logical size at a device pixel ratio.
 QImage WhiteImage(TSize size, qreal ratio)
 {
-    QImage image(DeviceAt(size.Width, ratio), DeviceAt(size.Height, ratio), QImage::Format_RGB32);
+    QImage image(DevicePixel(size.Width, ratio), DevicePixel(size.Height, ratio), QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::white);
     return image;
 }
-
-int ToDeviceCeil(int logical, qreal ratio) { return static_cast<int>(std::ceil(logical * ratio)); }
 
 // Copies src into dst with its top-left corner at the top-left corner of box, cut to box and to dst. Both are
 // RGB32, whose rows are whole 32-bit pixels with no gap between them.
@@ -48,23 +43,6 @@ void FillPixels(QImage& dst, const QRect& box, QRgb colour)
         auto* pixels = reinterpret_cast<QRgb*>(line);
         std::fill(pixels + clipped.left(), pixels + clipped.right() + 1, colour);
     }
-}
-
-// Shrinks the font until each of the characters is no wider than its cells. Spaces leave no ink to cut off, and
-// a Latin face's are wider than half a cell: heeding them would shrink the marks for nothing.
-void FitIntoCells(QFont& font, const QString& characters, int halfWidth)
-{
-    const QList<uint> codes = characters.toUcs4();
-    const auto fits = [&] {
-        const QFontMetrics metrics(font);
-        return std::all_of(codes.begin(), codes.end(), [&](uint c) {
-            const char32_t character = c;
-            return QChar::isSpace(c) ||
-                   metrics.horizontalAdvance(QString::fromUcs4(&character, 1)) <= HalfWidthsOf(c) * halfWidth;
-        });
-    };
-    while (font.pixelSize() > 1 && !fits())
-        font.setPixelSize(font.pixelSize() - 1);
 }
 
 }  // namespace
@@ -108,32 +86,12 @@ void QtCanvas::ForgetFont()
     tiles_.Clear();
 }
 
-const QtCanvas::TextFont& QtCanvas::Text() const
+const TextFont& QtCanvas::Text() const
 {
     if (!text_)
-        text_.emplace(LookUpFont());
+        text_.emplace(LookUpTextFont(Font(), repertoire_));
     return *text_;
 }
-
-QtCanvas::TextFont QtCanvas::LookUpFont() const
-{
-    QFont font = MakeFont(Font(), repertoire_);
-    if (!Font().FixedPitch) {
-        const QFontMetrics metrics(font);
-        return {font, metrics, 0, metrics.height(), metrics.ascent()};
-    }
-    // A positive height is the character cell, which the face's own may fall short of; a negative one leaves the
-    // cell to the face. The glyphs sit in the middle of the cell. Each face is sized into half-width columns of the
-    // one width (textwidth.h), so that a face with another cell (Noto CJK's is nearly 1.5 em high, a Latin
-    // fixed-pitch face's marks are half-width) still covers the same grid.
-    const int boxHeight = std::max(Font().Height, QFontMetrics(font).height());
-    const int halfWidth = HalfWidthFor(boxHeight);
-    FitIntoCells(font, repertoire_, halfWidth);
-    const QFontMetrics metrics(font);
-    return {font, metrics, halfWidth, boxHeight, metrics.ascent() + (boxHeight - metrics.height()) / 2};
-}
-
-const QFont& QtCanvas::QtFont() const { return Text().Font; }
 
 QtCanvas::Line QtCanvas::LayOut(std::string_view text) const
 {
@@ -166,7 +124,7 @@ QtCanvas::Box QtCanvas::DrawTile(std::string_view text) const
     const qreal ratio = Bitmap().devicePixelRatio();
     const TextFont& font = Text();
     const Line line = LayOut(text);
-    QImage tile(ToDeviceCeil(line.Width, ratio), ToDeviceCeil(font.BoxHeight, ratio), QImage::Format_RGB32);
+    QImage tile(DeviceSpan(line.Width, ratio), DeviceSpan(font.BoxHeight, ratio), QImage::Format_RGB32);
     tile.setDevicePixelRatio(ratio);
     tile.fill(ToQColor(BrushColor()));
     {
@@ -194,6 +152,6 @@ void QtCanvas::Fill(const PixelBox& box, TColor color)
     Notify();
 }
 
-int QtCanvas::ToDevice(int logical) const { return DeviceAt(logical, Bitmap().devicePixelRatio()); }
+int QtCanvas::ToDevice(int logical) const { return DevicePixel(logical, Bitmap().devicePixelRatio()); }
 
 }  // namespace plat::qt

@@ -5,14 +5,13 @@
 #include <optional>
 #include <vector>
 
-#include <QFont>
-#include <QFontMetrics>
 #include <QImage>
 #include <QSize>
 #include <QString>
 
 #include "platform/bitmapcanvas.h"
 #include "platform/canvas.h"
+#include "platform/qt/textfont.h"
 #include "platform/texttiles.h"
 
 namespace plat::qt {
@@ -31,8 +30,6 @@ public:
 
     // The bitmap, created on first use. Its device pixel ratio is the screen's; its logical size the control's.
     const QImage& Image() const;
-    // The font the canvas writes with, looked up now if it has not been yet.
-    const QFont& QtFont() const;
 
     // Called after every drawing operation, so that the control can schedule a repaint.
     std::function<void()> Changed;
@@ -43,17 +40,6 @@ protected:
     int ToDevice(int logical) const override;
 
 private:
-    // The font as looked up, with the box it writes text into.
-    struct TextFont {
-        QFont Font;
-        QFontMetrics Metrics;
-        // A fixed-pitch font writes each character into a cell of one or two half-widths, as its encoding in the
-        // design's code page takes one or two bytes; 0 for a proportional font, which writes at its own advances.
-        int HalfWidth;
-        int BoxHeight;
-        int Baseline;
-    };
-
     // Text laid out in its box: runs of it, each with its left edge, and the box's width.
     struct Line {
         struct Piece {
@@ -76,7 +62,6 @@ private:
     const Box& Tile(std::string_view text);
     Box DrawTile(std::string_view text) const;
     const TextFont& Text() const;
-    TextFont LookUpFont() const;
     void ForgetFont();
     Line LayOut(std::string_view text) const;
     void Notify() const;

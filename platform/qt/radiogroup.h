@@ -18,10 +18,8 @@ public:
 
     int Count() const { return static_cast<int>(buttons_.buttons().size()); }
     QRadioButton* Item(int index) const;
-    int Columns() const { return group_.Columns(); }
 
-    // The index of the checked item, -1 when none is; setting -1 clears the check.
-    int ItemIndex() const { return buttons_.checkedId(); }
+    // Checks the item of this index; -1 clears the check.
     void SetItemIndex(int index);
 
     // Gives the keyboard focus to the item the component says takes it.

@@ -12,6 +12,7 @@
 
 #include "game/gameboard.h"
 #include "platform/qt/qtcanvas.h"
+#include "platform/qt/textfont.h"
 #include "tests/desktop/faces.h"
 #include "tests/game/pixels.h"
 #include "tests/support/qtappenvironment.h"
@@ -40,10 +41,7 @@ QString FontConfiguration()
 TEST(BoardFaces, TheRunHasTheFacesItIsNamedFor)
 {
     // A fontconfig file that failed to hide what it should would leave this run testing the IPA faces again.
-    plat::qt::QtCanvas canvas{[] { return QSize(440, 374); }};
-    canvas.SetRepertoire(BoardCharacters);
-    canvas.SetFont(BoardFont);
-    const QString chosen = QFontInfo(canvas.QtFont()).family();
+    const QString chosen = QFontInfo(plat::qt::LookUpTextFont(BoardFont, BoardCharacters).Font).family();
     SCOPED_TRACE("board face " + chosen.toStdString());
     const QString configuration = FontConfiguration();
     if (configuration == QStringLiteral("without-ipa-faces.conf")) {
@@ -189,10 +187,9 @@ TEST(BoardFaces, CharactersToldAfterTheFontOrAfterWritingAreHeldToAsIfToldFirst)
     afterWriting.SetRepertoire(BoardCharacters);
 
     const QImage expected = Written(first);
-    for (plat::qt::QtCanvas* canvas : {&afterFont, &afterWriting}) {
-        EXPECT_EQ(canvas->QtFont().families(), first.QtFont().families());
+    // The marks written in the face chosen for other characters would differ from these.
+    for (plat::qt::QtCanvas* canvas : {&afterFont, &afterWriting})
         EXPECT_EQ(Written(*canvas), expected);
-    }
 }
 
 }  // namespace

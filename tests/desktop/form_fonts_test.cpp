@@ -5,6 +5,7 @@
 #include <QFontDatabase>
 
 #include "platform/qt/fonts.h"
+#include "platform/qt/textfont.h"
 #include "tests/desktop/faces.h"
 #include "tests/ui/formfixture.h"
 
@@ -31,7 +32,7 @@ QString CaptionsOf(const std::vector<const QWidget*>& controls)
         } else if (const auto* button = qobject_cast<const QPushButton*>(control)) {
             captions.append(button->text().remove('&'));
         } else if (const auto* label = qobject_cast<const plat::qt::Label*>(control)) {
-            captions.append(label->Caption() + QStringLiteral("0123456789-個点 "));
+            captions.append(label->text() + QStringLiteral("0123456789-個点 "));
         }
     }
     return captions.join(QString());
@@ -47,12 +48,15 @@ TEST_F(FormTest, FontsHoldTheMarksAndTheCaptionsEvenWithoutTheJapaneseFaces)
 
     // Each font's face has as many of its characters as any installed face has: all of them where the Japanese
     // faces are installed.
+    // The board's is the font its canvas writes in, for the canvas's font and the characters the form draws there.
+    const QFont boardFont =
+        plat::qt::LookUpTextFont(Image()->Canvas().Font(), QString::fromStdString(form->ImageCharacters())).Font;
     const struct {
         const char* name;
         QFont font;
         QString text;
     } fonts[] = {
-        {"board", Image()->Canvas().QtFont(), Marks},
+        {"board", boardFont, Marks},
         {"form", Window()->font(),
          CaptionsOf({Button(form->ButtonBegin), Button(form->ButtonPick), Button(form->ButtonClose),
                      Label(form->LabelCount), Label(form->LabelTen), Label(form->LabelTotal),

@@ -14,6 +14,7 @@
 
 #include "game/gameboard.h"
 #include "platform/qt/qtcanvas.h"
+#include "platform/qt/textfont.h"
 #include "tests/game/pixels.h"
 #include "tests/support/boardtext.h"
 #include "tests/support/qtappenvironment.h"
@@ -214,7 +215,8 @@ TEST_F(QtBoard, TextTakesTheFontAndBrushColoursInForceWhenWritten)
 
 TEST_F(QtBoard, FontIsAJapaneseFaceWithAllSixMarksAndA22PixelCell)
 {
-    const QFont& font = canvas.QtFont();
+    // The font the canvas writes in, for its font and the characters it was told (none).
+    const QFont font = plat::qt::LookUpTextFont(canvas.Font(), {}).Font;
     const QRawFont raw = QRawFont::fromFont(font);
     ASSERT_TRUE(raw.isValid());
     SCOPED_TRACE("resolved family: " + QFontInfo(font).family().toStdString());

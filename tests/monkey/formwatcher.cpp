@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "game/geometry.h"
+#include "tests/support/qtwidgets.h"
 
 namespace monkey {
 
@@ -20,19 +21,19 @@ constexpr int MarkCounts[] = {2, 4, 6};
 
 std::string Text(const QString& s) { return s.toStdString(); }
 
-std::string ExpectLabel(const char* name, const plat::qt::Label& label, const QString& caption, plat::TColor colour)
+std::string ExpectLabel(const char* name, plat::qt::Label& label, const QString& caption, plat::TColor colour)
 {
-    if (label.Caption() != caption)
-        return std::string(name) + " reads \"" + Text(label.Caption()) + "\" instead of \"" + Text(caption) + "\"";
-    if (label.Color() != colour)
-        return std::string(name) + " is filled with colour " + std::to_string(label.Color()) + " instead of " +
+    if (label.text() != caption)
+        return std::string(name) + " reads \"" + Text(label.text()) + "\" instead of \"" + Text(caption) + "\"";
+    if (const plat::TColor shown = plimsa_test::ShownFill(label); shown != colour)
+        return std::string(name) + " is filled with colour " + std::to_string(shown) + " instead of " +
                std::to_string(colour);
     return {};
 }
 
-const plat::qt::Label& LabelOf(const plat::qt::QtFormHost& host, const plat::TLabel& label)
+plat::qt::Label& LabelOf(const plat::qt::QtFormHost& host, const plat::TLabel& label)
 {
-    return *static_cast<const plat::qt::Label*>(host.Widget(label));
+    return *plimsa_test::WidgetOf<plat::qt::Label>(*host.Window(), label);
 }
 
 }  // namespace

@@ -72,9 +72,9 @@ private:
 
     TFormPlimsa& form_;
     game::GameBoard& game_;
-    const plat::qt::Label& countLabel_;
-    const plat::qt::Label& tenLabel_;
-    const plat::qt::Label& totalLabel_;
+    plat::qt::Label& countLabel_;
+    plat::qt::Label& tenLabel_;
+    plat::qt::Label& totalLabel_;
     plimsa_test::InvariantChecker checker_;
     plimsa_test::Snapshot last_;  // the game as the last handler left it
     std::optional<ShownGroup> group_;

@@ -22,6 +22,7 @@
 #include "platform/qt/radiogroup.h"
 #include "tests/monkey/formwatcher.h"
 #include "tests/support/qtappenvironment.h"
+#include "tests/support/qtwidgets.h"
 #include "ui/PlimsaU.h"
 
 namespace monkey {
@@ -42,6 +43,7 @@ std::uint64_t RunSeed()
 }
 
 using Kind = HandlerCall::Kind;
+using plimsa_test::WidgetOf;
 
 // One event of the stream: what it is, the handler calls it must cause, how it is sent, and what else must hold
 // after it (empty when all holds).
@@ -101,13 +103,13 @@ public:
     EventStream(TFormPlimsa& form, const plat::qt::QtFormHost& host, std::uint64_t seed)
         : form_(form),
           window_(*host.Window()),
-          image_(host.Widget(*form.Image)),
-          pick_(static_cast<QPushButton*>(host.Widget(*form.ButtonPick))),
-          begin_(static_cast<QPushButton*>(host.Widget(*form.ButtonBegin))),
-          close_(host.Widget(*form.ButtonClose)),
-          groups_{{form.RadioGroupSize, static_cast<plat::qt::RadioGroup*>(host.Widget(*form.RadioGroupSize))},
-                  {form.RadioGroupMark, static_cast<plat::qt::RadioGroup*>(host.Widget(*form.RadioGroupMark))},
-                  {form.RadioGroupIkko, static_cast<plat::qt::RadioGroup*>(host.Widget(*form.RadioGroupIkko))}},
+          image_(WidgetOf(window_, *form.Image)),
+          pick_(WidgetOf<QPushButton>(window_, *form.ButtonPick)),
+          begin_(WidgetOf<QPushButton>(window_, *form.ButtonBegin)),
+          close_(WidgetOf(window_, *form.ButtonClose)),
+          groups_{{form.RadioGroupSize, WidgetOf<plat::qt::RadioGroup>(window_, *form.RadioGroupSize)},
+                  {form.RadioGroupMark, WidgetOf<plat::qt::RadioGroup>(window_, *form.RadioGroupMark)},
+                  {form.RadioGroupIkko, WidgetOf<plat::qt::RadioGroup>(window_, *form.RadioGroupIkko)}},
           random_(seed)
     {
     }
@@ -281,9 +283,10 @@ private:
         event.send = [at, window = Window()] { QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at); };
         // The widget shows the item checked, and its component holds it for the next deal.
         event.check = [component, group, index] {
-            if (group->ItemIndex() == index && component->ItemIndex() == index)
+            const int checked = group->Buttons().checkedId();
+            if (checked == index && component->ItemIndex() == index)
                 return std::string();
-            return "a click on item " + std::to_string(index) + " left item " + std::to_string(group->ItemIndex()) +
+            return "a click on item " + std::to_string(index) + " left item " + std::to_string(checked) +
                    " checked and item " + std::to_string(component->ItemIndex()) + " in the component";
         };
         return event;

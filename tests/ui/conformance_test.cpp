@@ -114,16 +114,14 @@ public:
         if (const auto* button = qobject_cast<const QPushButton*>(widget))
             return button->text().toStdString();
         if (const auto* label = qobject_cast<const plat::qt::Label*>(widget))
-            return label->Caption().toStdString();
+            return label->text().toStdString();
         if (const auto* group = qobject_cast<const plat::qt::RadioGroup*>(widget))
             return group->title().toStdString();
         throw std::invalid_argument(control + " shows no caption");
     }
-    // The fill as painted: a corner of the label, which its caption never reaches.
     plat::TColor Color(const std::string& label) override
     {
-        const QColor shown = window_.Label(Find<plat::TLabel>(label))->grab().toImage().pixelColor(0, 0);
-        return plat::RGB(shown.red(), shown.green(), shown.blue());
+        return plimsa_test::ShownFill(*window_.Label(Find<plat::TLabel>(label)));
     }
     // The control whose widget holds the focus, a radio item's being its group's.
     std::string Focus() override
@@ -136,7 +134,7 @@ public:
     }
     int Checked(const std::string& group) override
     {
-        return window_.Group(Find<plat::TRadioGroup>(group))->ItemIndex();
+        return window_.Group(Find<plat::TRadioGroup>(group))->Buttons().checkedId();
     }
     std::vector<conformance::ErrorBox> Errors() override
     {

@@ -21,6 +21,7 @@
 #include "platform/qt/radiogroup.h"
 #include "tests/support/boardtext.h"
 #include "tests/support/qtappenvironment.h"
+#include "tests/support/qtwidgets.h"
 #include "ui/PlimsaU.h"
 
 namespace uitest {
@@ -79,7 +80,7 @@ public:
     template <typename W = QWidget>
     W* WidgetOf(const plat::TControl* control) const
     {
-        return static_cast<W*>(host.Widget(*control));
+        return plimsa_test::WidgetOf<W>(*Window(), *control);
     }
     plat::qt::ImageControl* Image() const { return WidgetOf<plat::qt::ImageControl>(form->Image); }
     QPushButton* Button(const plat::TButton* button) const { return WidgetOf<QPushButton>(button); }

@@ -67,7 +67,7 @@ protected:
                 return testing::AssertionFailure() << control->Name() << " is not where the design puts it";
         }
         for (const plat::TRadioGroup* group : {form->RadioGroupSize, form->RadioGroupMark, form->RadioGroupIkko})
-            if (Group(group)->ItemIndex() != group->ItemIndex())
+            if (Group(group)->Buttons().checkedId() != group->ItemIndex())
                 return testing::AssertionFailure() << group->Name() << " shows another item checked";
         return testing::AssertionSuccess();
     }

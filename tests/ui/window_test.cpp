@@ -1,5 +1,8 @@
 // The widgets the Qt back end makes from the form: the window, one widget per control where the design puts it,
 // every change of a component shown on its widget, resizes realigning the controls, and closing.
+#include <algorithm>
+#include <set>
+
 #include <QWindow>
 #include <QFrame>
 #include <QScreen>
@@ -33,7 +36,8 @@ TEST_F(FormTest, EveryControlHasAWidgetShowingItsComponent)
         SCOPED_TRACE(control->Name());
         QWidget* widget = WidgetOf(control.get());
         ASSERT_NE(widget, nullptr);
-        EXPECT_EQ(widget->objectName().toStdString(), control->Name());
+        // Found by the design's name of its control, which no other widget of the window carries.
+        EXPECT_EQ(Window()->findChildren<QWidget*>(QString::fromStdString(control->Name())).size(), 1);
         EXPECT_EQ(widget->parentWidget(), control->Parent() ? WidgetOf(control->Parent()) : Window());
         const plat::TRect& r = control->BoundsRect();
         EXPECT_EQ(widget->geometry(), QRect(r.Left, r.Top, r.Width, r.Height));
@@ -53,17 +57,19 @@ TEST_F(FormTest, EveryControlHasAWidgetShowingItsComponent)
             const auto& group = static_cast<const plat::TRadioGroup&>(*control);
             const auto* shown = static_cast<const plat::qt::RadioGroup*>(widget);
             EXPECT_EQ(shown->title().toStdString(), caption);
-            EXPECT_EQ(shown->Columns(), group.Columns());
             ASSERT_EQ(shown->Count(), static_cast<int>(group.Items().size()));
-            for (int i = 0; i < shown->Count(); ++i)
+            std::set<int> columns;
+            for (int i = 0; i < shown->Count(); ++i) {
                 EXPECT_EQ(shown->Item(i)->text().toStdString(), group.Items()[static_cast<std::size_t>(i)]);
-            EXPECT_EQ(shown->ItemIndex(), group.ItemIndex());
+                columns.insert(shown->Item(i)->x());
+            }
+            EXPECT_EQ(static_cast<int>(columns.size()), std::min(group.Columns(), shown->Count()));
+            EXPECT_EQ(shown->Buttons().checkedId(), group.ItemIndex());
             break;
         }
         case plat::TControlKind::Label: {
-            const auto* label = static_cast<const plat::qt::Label*>(widget);
-            EXPECT_EQ(label->Caption().toStdString(), caption);
-            EXPECT_EQ(label->Color(), control->Color());
+            EXPECT_EQ(static_cast<const plat::qt::Label*>(widget)->text().toStdString(), caption);
+            EXPECT_EQ(plimsa_test::ShownFill(*widget), plat::ClassicColor(control->Color()));
             break;
         }
         case plat::TControlKind::Panel:
@@ -118,7 +124,7 @@ TEST_F(FormTest, ChangesOfButtonsAndRadioGroupsShowOnTheirWidgets)
     form->RadioGroupMark->SetItemIndex(0);
     EXPECT_TRUE(Group(form->RadioGroupMark)->Item(0)->isChecked());
     form->RadioGroupMark->SetItemIndex(-1);
-    EXPECT_EQ(Group(form->RadioGroupMark)->ItemIndex(), -1);
+    EXPECT_EQ(Group(form->RadioGroupMark)->Buttons().checkedId(), -1);
 }
 
 // The user's resize realigns the controls; where the image is larger than its bitmap the form's colour shows.
