@@ -1,10 +1,10 @@
 // The web back end's host: it builds the page's elements for a form, keeps them showing the components' state, and
-// delivers the page's events to the components. The page's script calls the exported plimsa_web_* entry points;
-// each runs its event through TApplication::Dispatch, the one place where a run-time error is caught.
+// delivers the page's events to the components. The page's script calls the exported plimsa_web_* entry points
+// (entrypoints.cpp), which call the host's event functions; the form runs each event's handlers through
+// TApplication::Dispatch, the one place where a run-time error is caught.
 #pragma once
 
 #include <memory>
-#include <string_view>
 #include <vector>
 
 #include "platform/forms.h"
@@ -13,10 +13,7 @@
 
 namespace plat::web {
 
-// The modifier keys of a browser event.
-TShiftState ShiftState(bool shift, bool alt, bool ctrl);
-// A key as the browser names it (KeyboardEvent's key and code) in the form's terms.
-TKeyPress TranslateKey(std::string_view key, std::string_view code, TShiftState shift);
+class ControlPeer;
 
 class WebHost : public TFormHost, public TFormPeer {
 public:
@@ -53,7 +50,6 @@ public:
     void Announce(const std::string& text) override;
 
 private:
-    class ControlPeer;
     int IdOf(const TControl* control) const;
     TControl* ControlAt(int id) const;
     void MakeWidget(TControl& control, int id);
