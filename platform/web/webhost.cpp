@@ -28,21 +28,6 @@ WebHost::~WebHost()
 
 WebHost* WebHost::Current() { return current; }
 
-int WebHost::IdOf(const TControl* control) const
-{
-    const auto& all = form_->AllControls();
-    for (std::size_t i = 0; i < all.size(); ++i)
-        if (all[i].get() == control)
-            return static_cast<int>(i);
-    return -1;
-}
-
-TControl* WebHost::ControlAt(int id) const
-{
-    const auto& all = form_->AllControls();
-    return id >= 0 && static_cast<std::size_t>(id) < all.size() ? all[static_cast<std::size_t>(id)].get() : nullptr;
-}
-
 void WebHost::Realize(TForm& form)
 {
     form_ = &form;
@@ -50,14 +35,17 @@ void WebHost::Realize(TForm& form)
     plimsa_web_form(form.Caption().c_str(), ClassicColor(form.Color()));
     ShowFace(-1, AccessibleFace(form));
     const auto& all = form.AllControls();
-    for (std::size_t i = 0; i < all.size(); ++i)
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        controls_.Add(*all[i], static_cast<int>(i));
         MakeWidget(*all[i], static_cast<int>(i));
+    }
     ClientSizeChanged();
 }
 
 void WebHost::MakeWidget(TControl& control, int id)
 {
-    const int parent = IdOf(control.Parent());
+    // A control is made after its parent, which holds its element; the form holds those with none.
+    const int parent = control.Parent() ? controls_.Of(*control.Parent()) : -1;
     switch (control.Kind()) {
     case TControlKind::Panel:
         plimsa_web_panel(id, parent);
@@ -119,7 +107,7 @@ void WebHost::ClientSizeChanged()
 void WebHost::FocusControl(TControl& control)
 {
     const bool group = control.Kind() == TControlKind::RadioGroup;
-    plimsa_web_focus(IdOf(&control), group ? static_cast<const TRadioGroup&>(control).FocusItem() : -1);
+    plimsa_web_focus(controls_.Of(control), group ? static_cast<const TRadioGroup&>(control).FocusItem() : -1);
 }
 
 void WebHost::Closed() { plimsa_web_closed(); }
@@ -128,7 +116,7 @@ void WebHost::Announce(const std::string& text) { plimsa_web_announce(text.c_str
 
 void WebHost::Click(int id)
 {
-    TControl* control = ControlAt(id);
+    TControl* control = controls_.ControlOf(id);
     if (!control || control->Kind() != TControlKind::Button)
         return;
     form_->ButtonClicked(*static_cast<TButton*>(control));
@@ -167,14 +155,14 @@ bool WebHost::KeyUp(const TKeyPress& key)
 
 void WebHost::ItemClicked(int id, int index)
 {
-    TControl* control = ControlAt(id);
+    TControl* control = controls_.ControlOf(id);
     if (!control || control->Kind() != TControlKind::RadioGroup)
         return;
     // The focus, where the browser puts it on a click, has come as its own event.
     form_->ItemClicked(*static_cast<TRadioGroup*>(control), index);
 }
 
-void WebHost::FocusChanged(int id) { form_->FocusChanged(ControlAt(id)); }
+void WebHost::FocusChanged(int id) { form_->FocusChanged(controls_.ControlOf(id)); }
 
 void WebHost::Redraw()
 {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/forms.h"
+#include "platform/nativecontrols.h"
 #include "platform/presscount.h"
 #include "platform/web/webcanvas.h"
 
@@ -29,7 +30,7 @@ public:
     // Shows what the event just handled drew on the board; every event ends with it.
     void Present();
 
-    // Events from the page, by control index. Each goes through the application's dispatch.
+    // Events from the page, by the control's number (its element's). Each goes through the application's dispatch.
     void Click(int id);
     // A press of button 0 (left), 1 (middle) or 2 (right) at (x, y) of the image, at time (milliseconds); clicks
     // counts the presses in quick succession as the browser counts them, 0 for a tap, which it does not count.
@@ -50,11 +51,12 @@ public:
     void Announce(const std::string& text) override;
 
 private:
-    int IdOf(const TControl* control) const;
-    TControl* ControlAt(int id) const;
     void MakeWidget(TControl& control, int id);
 
     TForm* form_ = nullptr;
+    // Each control by the number the page knows its element by: its place in the form's AllControls(). A radio
+    // group's items have none of their own: the page names an item by its group and index.
+    TNativeControls<int, -1> controls_;
     TImage* image_ = nullptr;
     std::unique_ptr<WebCanvas> canvas_;
     PressCounter presses_;
