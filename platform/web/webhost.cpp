@@ -172,10 +172,4 @@ void WebHost::Redraw()
     Present();
 }
 
-void WebHost::Resize(int width, int height)
-{
-    form_->Resized(width, height);
-    ClientSizeChanged();
-}
-
 }  // namespace plat::web

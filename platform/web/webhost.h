@@ -41,8 +41,6 @@ public:
     void FocusChanged(int id);
     // The board is drawn again as it was, at the device pixel ratio and in the faces the page has now.
     void Redraw();
-    // The window's client area takes a new size, as when the user resizes a window.
-    void Resize(int width, int height);
 
     // TFormPeer
     void ClientSizeChanged() override;
