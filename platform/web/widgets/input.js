@@ -30,14 +30,7 @@ plimsaWidgets({
   keyDown: function (e) {
     if (e.metaKey || e.isComposing || Plimsa.errorBox && Plimsa.errorBox.open || !Plimsa.window.isConnected)
       return;
-    var used = withStackSave(function () {
-      return _plimsa_web_key(Plimsa.stackString(e.key), Plimsa.stackString(e.code), e.shiftKey, e.altKey,
-                             e.ctrlKey);
-    });
-    if (used) {
-      e.preventDefault();
-      e.stopPropagation();
-    }
+    Plimsa.handKey(_plimsa_web_key, e);
   },
 
   // The release of a key goes to the form, which uses it when it used the press (and clicks a button on Space's
@@ -46,9 +39,13 @@ plimsaWidgets({
   // as presses only.
   keyUp: function (e) {
     if (!Plimsa.window.isConnected) return;
+    Plimsa.handKey(_plimsa_web_key_up, e);
+  },
+
+  // Hands a key event to the form through its entry point, and keeps from the browser a key the form has used.
+  handKey: function (entry, e) {
     var used = withStackSave(function () {
-      return _plimsa_web_key_up(Plimsa.stackString(e.key), Plimsa.stackString(e.code), e.shiftKey, e.altKey,
-                                e.ctrlKey);
+      return entry(Plimsa.stackString(e.key), Plimsa.stackString(e.code), e.shiftKey, e.altKey, e.ctrlKey);
     });
     if (used) {
       e.preventDefault();
