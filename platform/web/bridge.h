@@ -1,5 +1,5 @@
-// The page's side of the web back end: the functions that widgets.js gives the C++ code. Every control is named by
-// its index in the form's AllControls(); texts are UTF-8; colours are TColor values (0x00BBGGRR).
+// The page's side of the web back end: the functions that the widgets' script (widgets/) gives the C++ code. Every
+// control is named by the number the host gives its element; texts are UTF-8; colours are TColor values (0x00BBGGRR).
 #pragma once
 
 #include <cstddef>
