@@ -1,5 +1,6 @@
 // The entry points the page's script calls (widgets/), one for each kind of event the page hands the program: each
-// gives its event, in the form's terms, to the page's host.
+// gives its event, in the form's terms, to the page's host. And the one rule of device pixels, which the script
+// sizes the board's canvases by.
 #include <emscripten/emscripten.h>
 
 #include "platform/pixels.h"
@@ -58,6 +59,10 @@ EMSCRIPTEN_KEEPALIVE void plimsa_web_redraw()
     if (auto* host = plat::web::WebHost::Current())
         host->Redraw();
 }
+
+// The first device pixel of a logical pixel at a ratio (platform/pixels.h), for the page's script: the board's canvas
+// and text boxes take their device pixels by the same rule as the bitmap the program draws.
+EMSCRIPTEN_KEEPALIVE int plimsa_web_device_pixel(int logical, double ratio) { return plat::DevicePixel(logical, ratio); }
 
 EMSCRIPTEN_KEEPALIVE void plimsa_web_focus_changed(int id)
 {

@@ -8,7 +8,7 @@ plimsaWidgets({
 }, {
   plimsa_web_bitmap: function (id, width, height) {
     // The bitmap holds the screen's own pixels: the board's ratio (the device pixel ratio times the window's scale)
-    // times the logical size, rounded. It is made again on the same canvas when that ratio changes (a zoom, a move to
+    // times the logical size, by the program's rule of device pixels. It is made again on the same canvas when that ratio changes (a zoom, a move to
     // another screen, a phone turned).
     var ratio = Plimsa.ratio = Plimsa.boardRatio();
     var canvas = Plimsa.canvas;
@@ -23,8 +23,8 @@ plimsaWidgets({
     // the image clips the rest.
     var step = Plimsa.gridStep(ratio);
     var cssWidth = Math.ceil(width / step) * step, cssHeight = Math.ceil(height / step) * step;
-    canvas.width = Math.round(cssWidth * ratio);
-    canvas.height = Math.round(cssHeight * ratio);
+    canvas.width = _plimsa_web_device_pixel(cssWidth, ratio);
+    canvas.height = _plimsa_web_device_pixel(cssHeight, ratio);
     canvas.style.width = cssWidth + 'px';
     canvas.style.height = cssHeight + 'px';
     var context = Plimsa.context = canvas.getContext('2d', {alpha: false});

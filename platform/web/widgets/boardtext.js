@@ -6,20 +6,23 @@ plimsaWidgets({
   boardFont: null,
   textBox: null,
 
-  // Draws text opaquely on the text box canvas: its box is filled with the brush and the text written in its
-  // colour. The box is at least least logical pixels wide (a fixed-pitch font's columns, which the program works
-  // out), so that a face with narrower glyphs still covers each cell of the board whole; the text is centred in a
-  // box wider than itself. Returns the box's width in logical pixels; its device pixels are that width times the
-  // ratio, rounded up, so that the box covers the device pixels its logical width spans wherever it is put.
-  drawTextBox: function (text, color, brush, least) {
-    var font = Plimsa.boardFont, ratio = Plimsa.ratio;
+  // The canvas the text boxes are drawn on, in the board's font.
+  textContext: function () {
     var box = Plimsa.textBox || (Plimsa.textBox = document.createElement('canvas'));
     var context = box.getContext('2d', {willReadFrequently: true});
-    context.font = font.css;
+    context.font = Plimsa.boardFont.css;
+    return context;
+  },
+
+  // Draws text opaquely on the text box canvas, on the device pixels the program gives it: its box is filled with
+  // the brush and the text written in its colour, centred in the box's logical width (a fixed-pitch font's columns
+  // may be wider than the text, so that a face with narrower glyphs still covers each cell of the board whole).
+  drawTextBox: function (text, color, brush, logical, deviceWidth, deviceHeight) {
+    var font = Plimsa.boardFont, ratio = Plimsa.ratio;
+    var context = Plimsa.textContext(), box = context.canvas;
     var width = context.measureText(text).width;
-    var logical = Math.max(Math.round(width), least);
-    box.width = Math.ceil(logical * ratio);
-    box.height = Math.round(font.cell * ratio);
+    box.width = deviceWidth;
+    box.height = deviceHeight;
     // The brush fills every device pixel of the box. Filled in logical pixels, a box 22 high at 1.75 (38.5 device
     // pixels) would leave its last row half transparent, and that row shows as a dark line across the board.
     context.fillStyle = Plimsa.css(brush);
@@ -29,7 +32,7 @@ plimsaWidgets({
     context.fillStyle = Plimsa.css(color);
     context.textBaseline = 'alphabetic';
     context.fillText(text, (logical - width) / 2, font.ascent);
-    return logical;
+    return context.getImageData(0, 0, box.width, box.height).data;
   },
 }, {
   plimsa_web_canvas_font: function (family, height) {
@@ -41,16 +44,15 @@ plimsaWidgets({
     };
   },
 
-  plimsa_web_text_box: function (text, length, color, brush, least) {
-    return Plimsa.drawTextBox(UTF8ToString(text, length), color, brush, least);
-  },
-
   plimsa_web_text_box_height: function () {
     return Plimsa.boardFont.cell;
   },
 
-  plimsa_web_text_box_pixels: function (pixels) {
-    var box = Plimsa.textBox;
-    HEAPU8.set(box.getContext('2d').getImageData(0, 0, box.width, box.height).data, pixels);
+  plimsa_web_text_width: function (text, length) {
+    return Math.round(Plimsa.textContext().measureText(UTF8ToString(text, length)).width);
+  },
+
+  plimsa_web_text_box: function (text, length, color, brush, width, deviceWidth, deviceHeight, pixels) {
+    HEAPU8.set(Plimsa.drawTextBox(UTF8ToString(text, length), color, brush, width, deviceWidth, deviceHeight), pixels);
   },
 });
