@@ -1,5 +1,5 @@
-// The page's side of the web back end: the functions that widgets.js gives the C++ code. Every control is named by
-// its index in the form's AllControls(); texts are UTF-8; colours are TColor values (0x00BBGGRR).
+// The page's side of the web back end: the functions that the widgets' script (widgets/) gives the C++ code. Every
+// control is named by the number the host gives its element; texts are UTF-8; colours are TColor values (0x00BBGGRR).
 #pragma once
 
 #include <cstddef>
@@ -52,12 +52,14 @@ double plimsa_web_bitmap(int id, int width, int height);
 // Shows the part x, y, w, h of the bitmap's pixels (width x height device pixels, RGBA bytes) on its canvas.
 void plimsa_web_present(const std::uint32_t* pixels, int width, int height, int x, int y, int w, int h);
 
-// Text as the page's renderer draws it: the board's font, and an opaque text box drawn in it. plimsa_web_text_box
-// draws one at least least logical pixels wide and returns its width in logical pixels; plimsa_web_text_box_height
-// gives the height of the font's character cell, every box's, in logical pixels; plimsa_web_text_box_pixels copies
-// the last box's pixels (its width times the ratio, rounded up, by its height times the ratio, rounded).
+// Text as the page's renderer draws it: the board's font, and opaque text boxes drawn in it.
+// plimsa_web_text_box_height gives the height of the font's character cell, every box's, in logical pixels;
+// plimsa_web_text_width the width of a text, rounded to logical pixels; plimsa_web_text_box draws a text centred in a
+// box width logical pixels wide, at the bitmap's ratio, on deviceWidth x deviceHeight device pixels (the box's
+// background fills them all), and copies them to pixels.
 void plimsa_web_canvas_font(const char* family, int height);
-int plimsa_web_text_box(const char* text, std::size_t length, plat::TColor color, plat::TColor brush, int least);
 int plimsa_web_text_box_height();
-void plimsa_web_text_box_pixels(std::uint32_t* pixels);
+int plimsa_web_text_width(const char* text, std::size_t length);
+void plimsa_web_text_box(const char* text, std::size_t length, plat::TColor color, plat::TColor brush, int width,
+                         int deviceWidth, int deviceHeight, std::uint32_t* pixels);
 }

@@ -97,10 +97,10 @@ put_file(plimsa.wasm "${MODULE}")
 file(READ "${SCRIPT}" script)
 # Each runtime function the widgets call must be in the script: an emscripten release that no longer has one, or
 # keeps it out unless asked, would leave a page that throws at the first key.
-file(STRINGS "${SOURCE}/widgets.js" runtime REGEX "^var PlimsaRuntime = \\[")
+file(STRINGS "${SOURCE}/widgets/runtime.js" runtime REGEX "^var PlimsaRuntime = \\[")
 string(REGEX MATCHALL "'[A-Za-z0-9_$]+'" runtime "${runtime}")
 if(NOT runtime)
-    message(FATAL_ERROR "page.cmake: no list of runtime functions (var PlimsaRuntime = [...]) in widgets.js")
+    message(FATAL_ERROR "page.cmake: no list of runtime functions (var PlimsaRuntime = [...]) in widgets/runtime.js")
 endif()
 foreach(name ${runtime})
     string(REPLACE "'" "" name "${name}")

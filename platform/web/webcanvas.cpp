@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/pixels.h"
 #include "platform/textwidth.h"
 #include "platform/web/bridge.h"
 #include "platform/web/cssfamily.h"
@@ -32,8 +33,8 @@ PageBitmap WebCanvas::MakeBitmap(TSize size) const
 {
     PageBitmap bitmap;
     bitmap.Ratio = plimsa_web_bitmap(imageId_, size.Width, size.Height);
-    bitmap.Width = static_cast<int>(std::lround(size.Width * bitmap.Ratio));
-    bitmap.Height = static_cast<int>(std::lround(size.Height * bitmap.Ratio));
+    bitmap.Width = DevicePixel(size.Width, bitmap.Ratio);
+    bitmap.Height = DevicePixel(size.Height, bitmap.Ratio);
     // A new bitmap is white; the page's canvas starts white too.
     bitmap.Pixels.assign(static_cast<std::size_t>(bitmap.Width) * static_cast<std::size_t>(bitmap.Height),
                          Pixel(clWhite));
@@ -42,7 +43,7 @@ PageBitmap WebCanvas::MakeBitmap(TSize size) const
     return bitmap;
 }
 
-int WebCanvas::ToDevice(int logical) const { return static_cast<int>(std::lround(logical * Bitmap().Ratio)); }
+int WebCanvas::ToDevice(int logical) const { return DevicePixel(logical, Bitmap().Ratio); }
 
 void WebCanvas::SetFont(const TFontSpec& font)
 {
@@ -58,13 +59,16 @@ WebCanvas::TextBox WebCanvas::DrawTile(std::string_view text) const
     TextBox box;
     // A fixed-pitch font's text takes its columns at least (textwidth.h).
     const int least = Font().FixedPitch ? FixedPitchWidth(text, cellHeight_) : 0;
-    box.Width = plimsa_web_text_box(text.data(), text.size(), Font().Color, BrushColor(), least);
+    box.Width = std::max(plimsa_web_text_width(text.data(), text.size()), least);
     box.Height = cellHeight_;
+    // The box's device pixels: as many columns as its logical width can span wherever it is put (its width times
+    // the ratio, rounded up; WriteText cuts it to those it spans at its place), and the rows of its logical height.
     PixelTile& tile = box.Pixels;
     tile.Width = static_cast<int>(std::ceil(box.Width * Bitmap().Ratio));
     tile.Height = ToDevice(box.Height);
     tile.Pixels.resize(static_cast<std::size_t>(tile.Width) * static_cast<std::size_t>(tile.Height));
-    plimsa_web_text_box_pixels(tile.Pixels.data());
+    plimsa_web_text_box(text.data(), text.size(), Font().Color, BrushColor(), box.Width, tile.Width, tile.Height,
+                        tile.Pixels.data());
     return box;
 }
 

@@ -1,22 +1,20 @@
 // The web back end's host: it builds the page's elements for a form, keeps them showing the components' state, and
-// delivers the page's events to the components. The page's script calls the exported plimsa_web_* entry points;
-// each runs its event through TApplication::Dispatch, the one place where a run-time error is caught.
+// delivers the page's events to the components. The page's script calls the exported plimsa_web_* entry points
+// (entrypoints.cpp), which call the host's event functions; the form runs each event's handlers through
+// TApplication::Dispatch, the one place where a run-time error is caught.
 #pragma once
 
 #include <memory>
-#include <string_view>
 #include <vector>
 
 #include "platform/forms.h"
+#include "platform/nativecontrols.h"
 #include "platform/presscount.h"
 #include "platform/web/webcanvas.h"
 
 namespace plat::web {
 
-// The modifier keys of a browser event.
-TShiftState ShiftState(bool shift, bool alt, bool ctrl);
-// A key as the browser names it (KeyboardEvent's key and code) in the form's terms.
-TKeyPress TranslateKey(std::string_view key, std::string_view code, TShiftState shift);
+class ControlPeer;
 
 class WebHost : public TFormHost, public TFormPeer {
 public:
@@ -32,7 +30,7 @@ public:
     // Shows what the event just handled drew on the board; every event ends with it.
     void Present();
 
-    // Events from the page, by control index. Each goes through the application's dispatch.
+    // Events from the page, by the control's number (its element's). Each goes through the application's dispatch.
     void Click(int id);
     // A press of button 0 (left), 1 (middle) or 2 (right) at (x, y) of the image, at time (milliseconds); clicks
     // counts the presses in quick succession as the browser counts them, 0 for a tap, which it does not count.
@@ -43,8 +41,6 @@ public:
     void FocusChanged(int id);
     // The board is drawn again as it was, at the device pixel ratio and in the faces the page has now.
     void Redraw();
-    // The window's client area takes a new size, as when the user resizes a window.
-    void Resize(int width, int height);
 
     // TFormPeer
     void ClientSizeChanged() override;
@@ -53,12 +49,12 @@ public:
     void Announce(const std::string& text) override;
 
 private:
-    class ControlPeer;
-    int IdOf(const TControl* control) const;
-    TControl* ControlAt(int id) const;
     void MakeWidget(TControl& control, int id);
 
     TForm* form_ = nullptr;
+    // Each control by the number the page knows its element by: its place in the form's AllControls(). A radio
+    // group's items have none of their own: the page names an item by its group and index.
+    TNativeControls<int, -1> controls_;
     TImage* image_ = nullptr;
     std::unique_ptr<WebCanvas> canvas_;
     PressCounter presses_;

@@ -44,7 +44,7 @@ const Parts = [
   {role: 'status', name: '選んだかたまりの個数 個', live: 'off'},
   {role: 'status', name: '選んだかたまりを取ると入る点 点', live: 'off'},
   {role: 'status', name: '合計点 点', live: 'off'},
-  // The announcer: a plain live container (widgets.js says why it is not a status).
+  // The announcer: a plain live container (widgets/aria.js says why it is not a status).
   {role: 'generic', name: '', live: 'polite', atomic: true},
 ];
 

@@ -30,13 +30,16 @@ EMSCRIPTEN_KEEPALIVE void plimsa_web_test_one_mark_board()
     plat::web::WebHost::Current()->Present();
 }
 
-// The window's client area takes a new size, as a user's resize would give it.
+// The window's client area takes a new size, as a user's resize would give it; the host then shows the window at
+// that size, as after any change of the client size.
 EMSCRIPTEN_KEEPALIVE void plimsa_web_test_resize(int width, int height)
 {
-    plat::web::WebHost::Current()->Resize(width, height);
+    FormPlimsa->Resized(width, height);
+    plat::web::WebHost::Current()->ClientSizeChanged();
 }
 
-// The name of the control that the page's elements number id (their data-control), or "" when there is none.
+// The name of the control that the page's elements number id (their data-control: the host numbers the controls by
+// their place in the form's AllControls), or "" when there is none.
 EMSCRIPTEN_KEEPALIVE const char* plimsa_web_test_control_name(int id)
 {
     const auto& all = FormPlimsa->AllControls();
