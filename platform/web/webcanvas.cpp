@@ -2,7 +2,6 @@
 #include "platform/web/webcanvas.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "platform/pixels.h"
 #include "platform/textwidth.h"
@@ -61,10 +60,10 @@ WebCanvas::TextBox WebCanvas::DrawTile(std::string_view text) const
     const int least = Font().FixedPitch ? FixedPitchWidth(text, cellHeight_) : 0;
     box.Width = std::max(plimsa_web_text_width(text.data(), text.size()), least);
     box.Height = cellHeight_;
-    // The box's device pixels: as many columns as its logical width can span wherever it is put (its width times
-    // the ratio, rounded up; WriteText cuts it to those it spans at its place), and the rows of its logical height.
+    // The box's device pixels: as many columns as its logical width can span wherever it is put (WriteText cuts it
+    // to those it spans at its place), and the rows of its logical height.
     PixelTile& tile = box.Pixels;
-    tile.Width = static_cast<int>(std::ceil(box.Width * Bitmap().Ratio));
+    tile.Width = DeviceSpan(box.Width, Bitmap().Ratio);
     tile.Height = ToDevice(box.Height);
     tile.Pixels.resize(static_cast<std::size_t>(tile.Width) * static_cast<std::size_t>(tile.Height));
     plimsa_web_text_box(text.data(), text.size(), Font().Color, BrushColor(), box.Width, tile.Width, tile.Height,
