@@ -171,12 +171,24 @@ const installProblems = `() => {
 // The driver's script for a function given as text: it is called with the arguments, its value (awaited) returned
 // with the problems since the last script. The function runs as the driver's code, not as the page's, so the page's
 // Content-Security-Policy does not refuse it.
-function scriptFor(source) {
+// The page keeps the last script's result as JSON too (unless it holds elements, which only the driver can hand
+// over), under the script's number: WebKitWebDriver now and then answers "Could not parse script result" for a
+// script that ran, and the result is then read back by a second script instead of running the first again.
+const ResultKey = "Symbol.for('plimsa.result')";
+
+function scriptFor(source, number) {
   return `const problems = () => window[${ProblemsKey}]?.splice(0) ?? [];
+const kept = (result) => {
+  const holdsElement = (v) => v instanceof Element || (Array.isArray(v) && v.some(holdsElement));
+  window[${ResultKey}] = holdsElement(result.value) ? null : {number: ${number}, json: JSON.stringify(result)};
+  return result;
+};
 return Promise.resolve().then(() => (${source}).apply(null, arguments)).then(
-  (value) => ({value, problems: problems()}),
-  (error) => ({error: error instanceof Error ? error.message : String(error), problems: problems()}));`;
+  (value) => kept({value, problems: problems()}),
+  (error) => kept({error: error instanceof Error ? error.message : String(error), problems: problems()}));`;
 }
+
+let scriptsRun = 0;
 
 const sourceOf = (fn) => typeof fn === 'function' ? fn.toString() : `() => (${fn})`;
 
@@ -290,10 +302,19 @@ class Page extends EventEmitter {
 
   // Runs a function given as text in the page, passing the problems it found to the listeners.
   async run(source, args) {
-    const result = await this.command('POST', '/execute/sync', {
-      script: scriptFor(source),
-      args: args.map((a) => a instanceof ElementHandle ? a.reference : a),
-    });
+    const number = ++scriptsRun;
+    let result;
+    try {
+      result = await this.command('POST', '/execute/sync', {
+        script: scriptFor(source, number),
+        args: args.map((a) => a instanceof ElementHandle ? a.reference : a),
+      });
+    } catch (error) {
+      if (!/Could not parse script result/.test(error.message)) throw error;
+      const kept = await this.command('POST', '/execute/sync', {script: `return window[${ResultKey}];`, args: []});
+      if (kept?.number !== number) throw error;
+      result = JSON.parse(kept.json);
+    }
     for (const [kind, text] of result.problems) {
       if (kind === 'pageerror') this.emit('pageerror', new Error(text));
       else this.emit('console', {type: () => 'error', text: () => text});
