@@ -2,7 +2,33 @@
 // pixels and maps a press on a device pixel back to a logical one.
 #pragma once
 
+#include <algorithm>
+
 namespace plat {
+
+// A rectangle of device pixels, right and bottom exclusive.
+struct PixelBox {
+    int Left = 0, Top = 0, Right = 0, Bottom = 0;
+    bool Empty() const { return Right <= Left || Bottom <= Top; }
+    bool operator==(const PixelBox&) const = default;
+};
+
+inline PixelBox Intersection(const PixelBox& a, const PixelBox& b)
+{
+    return {std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right), std::min(a.Bottom, b.Bottom)};
+}
+
+inline bool Overlap(const PixelBox& a, const PixelBox& b) { return !Intersection(a, b).Empty(); }
+
+// The smallest box holding both; an empty box adds nothing.
+inline PixelBox Bounds(const PixelBox& a, const PixelBox& b)
+{
+    if (a.Empty())
+        return b;
+    if (b.Empty())
+        return a;
+    return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right), std::max(a.Bottom, b.Bottom)};
+}
 
 // The first device pixel of a logical pixel at a ratio of device pixels to logical ones (or a length in device
 // pixels): rounded to the nearest, so that logical pixel p spans the device pixels from DevicePixel(p) up to

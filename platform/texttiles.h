@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/colors.h"
+#include "platform/pixels.h"
 
 namespace plat {
 
@@ -60,12 +61,6 @@ struct PixelRows {
     Pixel* Pixels;
     int Width;
     int Height;
-};
-
-// A rectangle of pixels, right and bottom exclusive.
-struct PixelBox {
-    int Left = 0, Top = 0, Right = 0, Bottom = 0;
-    bool Empty() const { return Right <= Left || Bottom <= Top; }
 };
 
 // A box as 32-bit pixels, for back ends that keep their pictures as plain memory.

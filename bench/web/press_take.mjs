@@ -1,5 +1,7 @@
-// In the browser, at device pixel ratios 1, 1.75, 2 and 3: a press and a take with their redraw on the 300-cell board, and a new game's deal and full redraw,
-// on the tests' build of the page in headless Chromium. Each event goes in as the page's own listeners receive it,
+// In the browser, at device pixel ratios 1, 1.75, 2 and 3: a press and a take of a small group (2 to 10 cells) on a
+// dealt board, what a player does most; a press and a take with their redraw on the 300-cell board; a new game's deal
+// and redraw; and, for scale, one plain copy of the whole bitmap onto the board's canvas. On the tests' build of the
+// page in headless Chromium. Each event goes in as the page's own listeners receive it,
 // and each is followed by a one-pixel read of the board's canvas, which makes the browser carry out every drawing
 // command so far: the time includes the drawing, not only its recording.
 //
@@ -31,6 +33,35 @@ try {
     const key = (code, key) => document.dispatchEvent(new KeyboardEvent('keydown', {bubbles: true, cancelable: true,
                                                                                      key, code}));
     const fill = () => Module._plimsa_web_test_one_mark_board();
+    // The dealt board, its rows put back before each small take, and a cell of a group of 2 to 10 cells on it,
+    // searched from the middle column outwards as the other back ends' benchmarks search.
+    const dealt = UTF8ToString(Module._plimsa_web_test_active_rows()).trim().split('\n');
+    const restore = () => withStackSave(() => Module._plimsa_web_test_load_rect(Plimsa.stackString(dealt.join('\n'))));
+    const groupSize = (x, y) => {
+      const mark = dealt[y]?.[x];
+      const seen = new Set();
+      const open = [[x, y]];
+      while (open.length) {
+        const [cx, cy] = open.pop();
+        if (mark === '0' || dealt[cy]?.[cx] !== mark || seen.has(`${cx},${cy}`)) continue;
+        seen.add(`${cx},${cy}`);
+        open.push([cx - 1, cy], [cx + 1, cy], [cx, cy - 1], [cx, cy + 1]);
+      }
+      return seen.size;
+    };
+    const columns = dealt[0].length;
+    let small;
+    for (let step = 0; step < columns && !small; step++) {
+      const x = (columns >> 1) + (step % 2 ? -((step + 1) >> 1) : step >> 1);
+      for (let y = 0; y < dealt.length && !small; y++)
+        if (groupSize(x, y) >= 2 && groupSize(x, y) <= 10) small = [x, y];
+    }
+    // The rows start at the grid's first column and row, 20 by 22 pixels a cell.
+    const pressCell = ([x, y]) => image.dispatchEvent(new MouseEvent('mousedown', {
+      bubbles: true, cancelable: true, button: 0, detail: 1, clientX: box.left + 20 * (x + 1) + 10,
+      clientY: box.top + 22 * (y + 1) + 11}));
+    const canvas = document.querySelector('.image canvas');
+    const whole = new ImageData(canvas.width, canvas.height);
     const time = (step) => {
       const start = performance.now();
       for (let i = 0; i < batch; i++) step();
@@ -42,16 +73,21 @@ try {
       fillPress: () => { fill(); flush(); press(); flush(); },
       fillPressTake: () => { fill(); flush(); press(); flush(); key('KeyP', 'p'); flush(); },
       newGame: () => { key('KeyB', 'b'); flush(); },
+      restore: () => { restore(); flush(); },
+      restorePressTake: () => { restore(); flush(); pressCell(small); flush(); key('KeyP', 'p'); flush(); },
+      copy: () => { context.putImageData(whole, 0, 0); flush(); },
     };
     const results = Object.fromEntries(Object.keys(steps).map((name) => [name, []]));
     for (let r = 0; r < rounds; r++)
       for (const [name, step] of Object.entries(steps)) results[name].push(time(step));
     const m = Object.fromEntries(Object.entries(results).map(([name, values]) => [name, median(values)]));
     return {
+      [`press and take of a small group (${groupSize(...small)} cells)`]: m.restorePressTake - m.restore,
       'press selecting the 300-cell group, drawn on white': m.fillPress - m.fill,
       'take of the 300-cell group with the redraw of the board': m.fillPressTake - m.fillPress,
       'press and take together': m.fillPressTake - m.fill,
       'new game on 大: deal and draw 300 cells': m.newGame,
+      'one plain copy of the whole bitmap onto the canvas': m.copy,
     };
   }, rounds, batch);
   console.log(`At ${scale}x (${rounds} rounds of ${batch}; medians):`);

@@ -1,13 +1,17 @@
-// Timings of the game board drawing through the GDI canvas, under Wine or on Windows: a full redraw of the large
-// board, and a press followed by a take with their redraw on the 300-cell board, each at 100 %, 200 % and 300 %
-// (96, 192 and 288 dpi). Debian ships Google Benchmark for Linux only, so this is a plain timing loop: each figure is
-// the median of many timed repetitions.
+// Timings of the game board drawing through the GDI canvas, under Wine or on Windows, each at 100 %, 200 % and 300 %
+// (96, 192 and 288 dpi): a redraw of the large board in which every cell changes; a press and a take of a small group
+// (2 to 10 cells) on a dealt board, what a player does most; the take of a 300-cell group, which changes every cell;
+// and, for scale, one plain copy of a bitmap of the board's size. Every step ends by reading the bitmap, as a paint
+// does, which writes whatever the canvas holds back. Debian ships Google Benchmark for Linux only, so this is a
+// plain timing loop: each figure is the median of many timed repetitions.
 //
 // Usage: plimsa_board_timing [REPETITIONS]   (default 2000, at each resolution)
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -38,14 +42,25 @@ struct LargeGame {
                  MarkCharacters())
     {
         canvas.SetFont({"明朝", 22, true});
-        Deal();
-    }
-
-    void Deal()
-    {
         game.ApplySettings(LargeSize, SixMarks, 0);
         game.NewBoard();
+        Draw();
+    }
+
+    // The board drawn and read as a paint reads it.
+    void Draw()
+    {
         game.DrawBoard();
+        Show();
+    }
+
+    void Show() { canvas.DC(); }
+
+    void Cells(const std::function<int(int)>& mark)
+    {
+        for (int x = game.GameSettings.ColFirst; x <= game.GameSettings.ColLast; ++x)
+            for (int y = game.GameSettings.RowFirst; y <= game.GameSettings.RowLast; ++y)
+                game.Board(x, y) = mark(game.Board(x, y));
     }
 
     plat::win32::GdiCanvas canvas;
@@ -75,37 +90,57 @@ struct Timed {
     }
 };
 
-// The figures at one resolution: a full redraw, the black ground it starts with, and a press on the first takeable
-// group with its take. A board with nothing left to take is dealt again, untimed.
+// The figures at one resolution.
 struct AtResolution {
-    explicit AtResolution(UINT resolution) : Dpi(resolution), Game(resolution)
+    explicit AtResolution(UINT resolution) : Dpi(resolution), Game(resolution), Dealt(Game.game.Board)
     {
-        Draw = {[] {}, [this] { Game.game.DrawBoard(); }, {}};
-        Ground = {[] {},
-                  [this] {
-                      Game.canvas.SetBrushColor(plat::clBlack);
-                      Game.canvas.Rectangle(0, 0, game::GridPixelWidth, game::GridPixelHeight);
-                  },
-                  {}};
+        bench::FindGroupOfSize(Dealt, 2, 10, x, y);
+        const int device = MulDiv(game::GridPixelWidth, static_cast<int>(Dpi), 96) *
+                           MulDiv(game::GridPixelHeight, static_cast<int>(Dpi), 96);
+        From.assign(static_cast<std::size_t>(device), 0);
+        To.assign(From.size(), 0);
+        Draw = {[] {},
+                [this] {
+                    Game.Cells([](int mark) { return mark % 6 + 1; });
+                    Game.Draw();
+                },
+                {}};
         PressTake = {[this] {
-                         if (!bench::FindTakeable(Game.game.Board, x, y))
-                             Game.Deal();
-                         bench::FindTakeable(Game.game.Board, x, y);
+                         Game.game.Board = Dealt;
+                         Game.Draw();
                      },
                      [this] {
                          Game.game.PressCell(x, y);
+                         Game.Show();
                          Game.game.TakeIfAllowed();
+                         Game.Show();
                      },
                      {}};
+        Take300 = {[this] {
+                       Game.Cells([](int) { return 1; });
+                       Game.Draw();
+                       Game.game.PressCell(1, 1);
+                       Game.Show();
+                   },
+                   [this] {
+                       Game.game.TakeIfAllowed();
+                       Game.Show();
+                   },
+                   {}};
+        Copy = {[] {}, [this] { std::memcpy(To.data(), From.data(), From.size() * sizeof(std::uint32_t)); }, {}};
     }
 
     UINT Dpi;
     LargeGame Game;
-    Timed Draw;
-    Timed Ground;
-    Timed PressTake;
+    game::Board Dealt;
     int x = 0;
     int y = 0;
+    std::vector<std::uint32_t> From;
+    std::vector<std::uint32_t> To;
+    Timed Draw;
+    Timed PressTake;
+    Timed Take300;
+    Timed Copy;
 };
 
 }  // namespace
@@ -122,22 +157,24 @@ int main(int argc, char** argv)
         for (const auto& run : runs) {
             run->Draw.Run();
             run->PressTake.Run();
+            run->Take300.Run();
+            run->Copy.Run();
         }
-    // The ground on its own, after the rest: timed between the others, it would take their place in the caches.
-    for (int i = 0; i < repetitions; ++i)
-        for (const auto& run : runs)
-            run->Ground.Run();
-    std::printf("repetitions %d; median times, and their ratio to 96 dpi\n", repetitions);
-    std::printf("dpi  DrawBoard, 300-cell board  press + take with redraw  of which the black ground\n");
-    const double draw = runs.front()->Draw.Median();
-    const double pressTake = runs.front()->PressTake.Median();
-    const double ground = runs.front()->Ground.Median();
+    std::printf("repetitions %d; median times in ms, and their ratio to 96 dpi; the take of 300 also against the "
+                "plain copy\n",
+                repetitions);
+    std::printf("dpi  every cell changes   small press + take   take of 300          take/copy  plain copy\n");
+    AtResolution& first = *runs.front();
+    const double draw = first.Draw.Median();
+    const double pressTake = first.PressTake.Median();
+    const double take300 = first.Take300.Median();
     for (const auto& run : runs) {
         const double d = run->Draw.Median();
         const double p = run->PressTake.Median();
-        const double g = run->Ground.Median();
-        std::printf("%-4u %8.4f ms  x%-5.2f          %8.4f ms  x%-5.2f     %8.4f ms  x%-5.2f\n", run->Dpi, d,
-                    d / draw, p, p / pressTake, g, g / ground);
+        const double t = run->Take300.Median();
+        const double c = run->Copy.Median();
+        std::printf("%-4u %8.4f  x%-5.2f     %8.4f  x%-5.2f     %8.4f  x%-5.2f     %5.2f      %8.4f\n", run->Dpi, d,
+                    d / draw, p, p / pressTake, t, t / take300, t / c, c);
     }
     return 0;
 }

@@ -27,16 +27,18 @@ void HeadlessCanvas::SetFont(const TFontSpec& font)
     TCanvas::SetFont(font);
 }
 
-void HeadlessCanvas::WriteText(int x, int y, std::string_view text)
+PixelBox HeadlessCanvas::WriteText(int x, int y, std::string_view text)
 {
     if (Recording)
         Calls.push_back({CanvasCall::Kind::Text, x, y, 0, 0, std::string(text), BrushColor(), Font().Color});
+    return {};
 }
 
-void HeadlessCanvas::FillRectangle(int left, int top, int right, int bottom)
+PixelBox HeadlessCanvas::FillRectangle(int left, int top, int right, int bottom)
 {
     if (Recording)
         Calls.push_back({CanvasCall::Kind::Rectangle, left, top, right, bottom, {}, BrushColor(), Font().Color});
+    return {};
 }
 
 HeadlessHost::HeadlessHost(bool recordDrawing) : recordDrawing_(recordDrawing)

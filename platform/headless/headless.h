@@ -47,8 +47,9 @@ public:
     void SetFont(const TFontSpec& font) override;
 
 protected:
-    void WriteText(int x, int y, std::string_view text) override;
-    void FillRectangle(int left, int top, int right, int bottom) override;
+    // The calls are recorded; there are no pixels to write.
+    PixelBox WriteText(int x, int y, std::string_view text) override;
+    PixelBox FillRectangle(int left, int top, int right, int bottom) override;
 };
 
 // What the error report was asked to show.

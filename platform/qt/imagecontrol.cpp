@@ -60,7 +60,8 @@ ImageControl::ImageControl(TForm& form, TImage& image, const QString& repertoire
     // The bitmap holds the whole picture, so nothing beneath needs painting first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     canvas_.SetRepertoire(repertoire);
-    canvas_.Changed = [this] { update(); };
+    // Once the event at hand has been handled, however many cells it drew.
+    canvas_.Changed = [this] { QMetaObject::invokeMethod(this, &ImageControl::ShowChanges, Qt::QueuedConnection); };
 }
 
 bool ImageControl::event(QEvent* event)
@@ -85,11 +86,24 @@ void ImageControl::FollowTheRatio()
 {
     if (canvas_.Image().devicePixelRatio() == ScreenRatio())
         return;
-    // Redrawing reports every step it replays; the paint under way shows the result, so none of them asks for
-    // another.
+    // The paint under way shows everything redrawn: a new ratio has the whole window painted again.
     const std::function<void()> changed = std::exchange(canvas_.Changed, nullptr);
     canvas_.Redraw();
+    canvas_.TakeChanges();
     canvas_.Changed = changed;
+}
+
+void ImageControl::ShowChanges()
+{
+    const PixelBox box = canvas_.TakeChanges();
+    if (box.Empty())
+        return;
+    // The logical pixels that hold the device pixels written, and one more around them: the backing store rounds
+    // the logical area to its device pixels its own way at a fractional ratio.
+    const qreal ratio = canvas_.Image().devicePixelRatio();
+    update(QRect(QPoint(LogicalPixel(box.Left, ratio), LogicalPixel(box.Top, ratio)),
+                 QPoint(LogicalPixel(box.Right - 1, ratio), LogicalPixel(box.Bottom - 1, ratio)))
+               .adjusted(-1, -1, 1, 1));
 }
 
 void ImageControl::paintEvent(QPaintEvent*)

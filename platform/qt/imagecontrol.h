@@ -32,6 +32,8 @@ private:
     qreal ScreenRatio() const;
     // The bitmap was made at another ratio than the screen's now: it is drawn again at the new one.
     void FollowTheRatio();
+    // Paints again the part of the bitmap the canvas has written since it was last shown.
+    void ShowChanges();
 
     TForm& form_;
     TImage& image_;

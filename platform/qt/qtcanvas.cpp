@@ -23,13 +23,15 @@ QImage WhiteImage(TSize size, qreal ratio)
     return image;
 }
 
-// Copies src into dst with its top-left corner at the top-left corner of box, cut to box and to dst. Both are
-// RGB32, whose rows are whole 32-bit pixels with no gap between them.
-void Blit(QImage& dst, const QImage& src, const QRect& box)
+// The pixels of an RGB32 image, whose rows are whole 32-bit pixels with no gap between them.
+PixelRows<std::uint32_t> RowsOf(QImage& image)
 {
-    CopyTile({reinterpret_cast<const std::uint32_t*>(src.constBits()), src.width(), src.height()},
-             {reinterpret_cast<std::uint32_t*>(dst.bits()), dst.width(), dst.height()}, box.left(), box.top(),
-             {box.left(), box.top(), box.right() + 1, box.bottom() + 1});
+    return {reinterpret_cast<std::uint32_t*>(image.bits()), image.width(), image.height()};
+}
+
+PixelRows<const std::uint32_t> RowsOf(const QImage& image)
+{
+    return {reinterpret_cast<const std::uint32_t*>(image.constBits()), image.width(), image.height()};
 }
 
 // Fills a rectangle of device pixels of an RGB32 image, clipped to it.
@@ -57,12 +59,10 @@ QtCanvas::QtCanvas(std::function<QSize()> controlSize, std::function<qreal()> de
 {
 }
 
-const QImage& QtCanvas::Image() const { return Bitmap(); }
-
-void QtCanvas::Notify() const
+const QImage& QtCanvas::Image()
 {
-    if (Changed)
-        Changed();
+    Complete();
+    return Bitmap();
 }
 
 void QtCanvas::SetFont(const TFontSpec& font)
@@ -137,19 +137,22 @@ QtCanvas::Box QtCanvas::DrawTile(std::string_view text) const
     return {tile, line.Width, font.BoxHeight};
 }
 
-void QtCanvas::WriteText(int x, int y, std::string_view text)
+PixelBox QtCanvas::PlaceText(int x, int y, std::string_view text, const PixelBox& within)
 {
     QImage& bitmap = Bitmap();
     const Box& tile = Tile(text);
-    Blit(bitmap, tile.Pixels,
-         QRect(QPoint(ToDevice(x), ToDevice(y)), QPoint(ToDevice(x + tile.Width) - 1, ToDevice(y + tile.Height) - 1)));
-    Notify();
+    const int left = ToDevice(x);
+    const int top = ToDevice(y);
+    const PixelBox place =
+        Intersection({left, top, ToDevice(x + tile.Width), ToDevice(y + tile.Height)}, {0, 0, bitmap.width(), bitmap.height()});
+    if (const PixelBox part = Intersection(place, within); !part.Empty())
+        CopyTile(RowsOf(tile.Pixels), RowsOf(bitmap), left, top, part);
+    return place;
 }
 
 void QtCanvas::Fill(const PixelBox& box, TColor color)
 {
     FillPixels(Bitmap(), QRect(box.Left, box.Top, box.Right - box.Left, box.Bottom - box.Top), ToQColor(color).rgb());
-    Notify();
 }
 
 int QtCanvas::ToDevice(int logical) const { return DevicePixel(logical, Bitmap().devicePixelRatio()); }

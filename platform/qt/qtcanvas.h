@@ -28,14 +28,12 @@ public:
     // each fits its character cell. Set before or after the font; text written from then on follows it.
     void SetRepertoire(const QString& characters);
 
-    // The bitmap, created on first use. Its device pixel ratio is the screen's; its logical size the control's.
-    const QImage& Image() const;
-
-    // Called after every drawing operation, so that the control can schedule a repaint.
-    std::function<void()> Changed;
+    // The bitmap, created on first use, with everything drawn so far written. Its device pixel ratio is the
+    // screen's; its logical size the control's.
+    const QImage& Image();
 
 protected:
-    void WriteText(int x, int y, std::string_view text) override;
+    PixelBox PlaceText(int x, int y, std::string_view text, const PixelBox& within) override;
     void Fill(const PixelBox& box, TColor color) override;
     int ToDevice(int logical) const override;
 
@@ -64,7 +62,6 @@ private:
     const TextFont& Text() const;
     void ForgetFont();
     Line LayOut(std::string_view text) const;
-    void Notify() const;
 
     QString repertoire_;
     // Looked up on first use: finding the face loads its font file, which the default font the canvas starts

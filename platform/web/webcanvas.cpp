@@ -12,12 +12,6 @@ namespace plat::web {
 
 namespace {
 
-bool Contains(const auto& outer, const auto& inner)
-{
-    return outer.Left <= inner.Left && outer.Top <= inner.Top && inner.Right <= outer.Right &&
-           inner.Bottom <= outer.Bottom;
-}
-
 // A TColor is 0x00BBGGRR; the page's pixels are R, G, B, A bytes, which read little-endian as 0xAABBGGRR.
 std::uint32_t Pixel(TColor color) { return 0xFF000000u | (color & 0x00FFFFFFu); }
 
@@ -37,8 +31,6 @@ PageBitmap WebCanvas::MakeBitmap(TSize size) const
     // A new bitmap is white; the page's canvas starts white too.
     bitmap.Pixels.assign(static_cast<std::size_t>(bitmap.Width) * static_cast<std::size_t>(bitmap.Height),
                          Pixel(clWhite));
-    bitmap.Plain = {0, 0, bitmap.Width, bitmap.Height};
-    bitmap.PlainColor = clWhite;
     return bitmap;
 }
 
@@ -71,84 +63,41 @@ WebCanvas::TextBox WebCanvas::DrawTile(std::string_view text) const
     return box;
 }
 
-void WebCanvas::WriteText(int x, int y, std::string_view text)
+PixelBox WebCanvas::PlaceText(int x, int y, std::string_view text, const PixelBox& within)
 {
     PageBitmap& bitmap = Bitmap();
     const TextBox& tile = tiles_.FindOrDraw(text, Font().Color, BrushColor(), [&] { return DrawTile(text); });
     // Cut to the box's own device pixels at this place: at a ratio such as 1.25 a box 22 logical pixels high spans
     // 27 or 28 device pixels by turns, and a copy of its full height would leave a row of its background in the
     // cell below.
-    const Box box = CopyTile(tile.Pixels.Rows(), {bitmap.Pixels.data(), bitmap.Width, bitmap.Height}, ToDevice(x),
-                             ToDevice(y), {ToDevice(x), ToDevice(y), ToDevice(x + tile.Width), ToDevice(y + tile.Height)});
-    if (box.Empty())
-        return;
-    Drawn(box);
-    Changed(box);
+    const PixelBox place = Intersection({ToDevice(x), ToDevice(y), ToDevice(x + tile.Width), ToDevice(y + tile.Height)},
+                                        {0, 0, bitmap.Width, bitmap.Height});
+    CopyTile(tile.Pixels.Rows(), {bitmap.Pixels.data(), bitmap.Width, bitmap.Height}, ToDevice(x), ToDevice(y),
+             Intersection(place, within));
+    return place;
 }
 
 void WebCanvas::Fill(const PixelBox& fill, TColor color)
 {
     PageBitmap& bitmap = Bitmap();
-    Box box = Intersect(fill, {0, 0, bitmap.Width, bitmap.Height});
+    const PixelBox box = Intersection(fill, {0, 0, bitmap.Width, bitmap.Height});
     if (box.Empty())
         return;
-    if (color == bitmap.PlainColor && Contains(bitmap.Plain, box)) {
-        // Outside what has been drawn since, the box holds this colour already: a take blacks the whole bitmap
-        // again, and its black margin need not be filled, nor put on the page's canvas, after every take.
-        const bool all = Contains(box, bitmap.Drawn);
-        box = Intersect(box, bitmap.Drawn);
-        if (all)
-            bitmap.Drawn = {};
-        if (box.Empty())
-            return;
-    } else if (Contains(box, bitmap.Plain)) {
-        bitmap.Plain = box;
-        bitmap.PlainColor = color;
-        bitmap.Drawn = {};
-    } else {
-        Drawn(box);
-    }
     const std::uint32_t pixel = Pixel(color);
     for (int row = box.Top; row < box.Bottom; ++row) {
         std::uint32_t* line = &bitmap.Pixels[static_cast<std::size_t>(row) * bitmap.Width];
         std::fill(line + box.Left, line + box.Right, pixel);
     }
-    Changed(box);
-}
-
-WebCanvas::Box WebCanvas::Intersect(Box a, Box b)
-{
-    return {std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right), std::min(a.Bottom, b.Bottom)};
-}
-
-WebCanvas::Box WebCanvas::Union(Box a, Box b)
-{
-    if (a.Empty())
-        return b;
-    if (b.Empty())
-        return a;
-    return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right), std::max(a.Bottom, b.Bottom)};
-}
-
-void WebCanvas::Drawn(Box box)
-{
-    PageBitmap& bitmap = Bitmap();
-    bitmap.Drawn = Union(bitmap.Drawn, Intersect(box, bitmap.Plain));
-}
-
-void WebCanvas::Changed(Box box)
-{
-    changed_ = Union(changed_, box);
 }
 
 void WebCanvas::Present()
 {
-    if (changed_.Empty())
+    const PixelBox changed = TakeChanges();
+    if (changed.Empty())
         return;
     const PageBitmap& bitmap = Bitmap();
-    plimsa_web_present(bitmap.Pixels.data(), bitmap.Width, bitmap.Height, changed_.Left, changed_.Top,
-                       changed_.Right - changed_.Left, changed_.Bottom - changed_.Top);
-    changed_ = {};
+    plimsa_web_present(bitmap.Pixels.data(), bitmap.Width, bitmap.Height, changed.Left, changed.Top,
+                       changed.Right - changed.Left, changed.Bottom - changed.Top);
 }
 
 }  // namespace plat::web

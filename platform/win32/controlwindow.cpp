@@ -103,6 +103,9 @@ LRESULT ControlWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_PAINT:
         Paint();
         return 0;
+    case ShowChangesMessage:
+        ShowChanges();
+        return 0;
     case WM_PRINTCLIENT:
         PaintTo(reinterpret_cast<HDC>(wParam));
         return 0;

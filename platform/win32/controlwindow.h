@@ -44,6 +44,10 @@ class ControlWindow : public TControlPeer {
 public:
     ControlWindow(ControlHost& host, TControl& control) : host_(host), control_(control) {}
 
+    // Posted to the image's window when its canvas has written pixels not shown yet; handled once the event at
+    // hand is, however many writes it made.
+    static constexpr UINT ShowChangesMessage = WM_APP + 1;
+
     HWND Window() const { return window_; }
     // A radio group's item windows, in the group's item order.
     const std::vector<HWND>& Items() const { return items_; }
@@ -76,6 +80,8 @@ private:
     void PaintPanel(HDC dc);
     void PaintImage(HDC dc);
     void PaintLabel(HDC dc);
+    // The part of the image's bitmap written since it was last shown is painted again.
+    void ShowChanges();
 
     // radiogroup.cpp
     void CreateItems();

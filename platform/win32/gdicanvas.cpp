@@ -54,7 +54,7 @@ void GdiCanvas::SetFont(const TFontSpec& font)
         Use();
 }
 
-void GdiCanvas::WriteText(int x, int y, std::string_view text)
+PixelBox GdiCanvas::PlaceText(int x, int y, std::string_view text, const PixelBox& within)
 {
     DibSurface& surface = Bitmap();
     const PixelTile& tile =
@@ -63,12 +63,13 @@ void GdiCanvas::WriteText(int x, int y, std::string_view text)
     // A positive font height is the character cell: the box ends where the cell below starts at this place. At 120
     // dpi a cell 22 logical pixels high spans 27 or 28 device pixels by turns, and the box drawn at its full height
     // would leave a row of its background in the cell below.
-    PixelBox within{INT_MIN, INT_MIN, INT_MAX, INT_MAX};
+    PixelBox place{ToDevice(x), ToDevice(y), ToDevice(x) + tile.Width, ToDevice(y) + tile.Height};
     if (Font().Height > 0)
-        within.Bottom = ToDevice(y + Font().Height);
-    CopyTile(tile.Rows(), {surface.Bits, surface.Size.cx, surface.Size.cy}, ToDevice(x), ToDevice(y), within);
-    if (Changed)
-        Changed();
+        place.Bottom = std::min(place.Bottom, ToDevice(y + Font().Height));
+    place = Intersection(place, {0, 0, surface.Size.cx, surface.Size.cy});
+    CopyTile(tile.Rows(), {surface.Bits, surface.Size.cx, surface.Size.cy}, ToDevice(x), ToDevice(y),
+             Intersection(place, within));
+    return place;
 }
 
 // At least as many device pixels as the logical width spans wherever it starts: ToDevice rounds each edge.
@@ -120,11 +121,13 @@ void GdiCanvas::Fill(const PixelBox& box, TColor color)
         std::uint32_t* line = surface.Bits + static_cast<std::size_t>(row) * static_cast<std::size_t>(surface.Size.cx);
         std::fill(line + clipped.Left, line + clipped.Right, pixel);
     }
-    if (Changed)
-        Changed();
 }
 
-HDC GdiCanvas::DC() { return Bitmap().Dc; }
+HDC GdiCanvas::DC()
+{
+    Complete();
+    return Bitmap().Dc;
+}
 
 SIZE GdiCanvas::DeviceSize() { return Bitmap().Size; }
 

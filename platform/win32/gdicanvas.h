@@ -25,17 +25,15 @@ public:
     GdiCanvas(const GdiCanvas&) = delete;
     GdiCanvas& operator=(const GdiCanvas&) = delete;
 
-    // Called after each drawing operation: the window shows the new picture when it next paints.
-    std::function<void()> Changed;
-
     void SetFont(const TFontSpec& font) override;
 
-    // The bitmap's memory DC and its size in device pixels, for painting; made at the first call if need be.
+    // The bitmap's memory DC, with everything drawn so far written, and its size in device pixels, for painting;
+    // made at the first call if need be.
     HDC DC();
     SIZE DeviceSize();
 
 protected:
-    void WriteText(int x, int y, std::string_view text) override;
+    PixelBox PlaceText(int x, int y, std::string_view text, const PixelBox& within) override;
     void Fill(const PixelBox& box, TColor color) override;
     int ToDevice(int logical) const override { return Bitmap().ToDevice(logical); }
 

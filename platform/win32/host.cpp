@@ -57,7 +57,7 @@ void Win32Host::Realize(TForm& form)
             shown_.AddItem(*control, item);
         if (control->Kind() == TControlKind::Image) {
             HWND imageWindow = window.Window();
-            canvas_->Changed = [imageWindow] { InvalidateRect(imageWindow, nullptr, FALSE); };
+            canvas_->Changed = [imageWindow] { PostMessageW(imageWindow, ControlWindow::ShowChangesMessage, 0, 0); };
         }
     }
     // The form takes no text: with an input method on, as Japanese players keep it, letters would go into a

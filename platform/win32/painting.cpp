@@ -55,6 +55,15 @@ void ControlWindow::PaintImage(HDC dc)
         FillRect(dc, &below, host_.FaceBrush());
 }
 
+void ControlWindow::ShowChanges()
+{
+    // The bitmap is drawn at the window's device pixels, one to one from the top-left corner.
+    const PixelBox box = host_.ImageCanvas().TakeChanges();
+    const RECT changed{box.Left, box.Top, box.Right, box.Bottom};
+    if (!box.Empty())
+        InvalidateRect(window_, &changed, FALSE);
+}
+
 void ControlWindow::PaintLabel(HDC dc)
 {
     // The whole rectangle in the label's colour; the caption against the right edge, vertically centred.

@@ -73,7 +73,7 @@ protected:
     }
 
     int Ratio() const { return GetParam(); }
-    const QImage& Image() const { return canvas.Image(); }
+    const QImage& Image() { return canvas.Image(); }
 
     // Every cell of the active rectangle, with its mark.
     template <typename F>
@@ -87,14 +87,14 @@ protected:
     }
 
     // Pixels of the cell that are not the background's colour.
-    int Ink(int x, int y, plat::TColor background) const
+    int Ink(int x, int y, plat::TColor background)
     {
         const QRect box = CellBox(x, y, Ratio());
         return box.width() * box.height() - CountPixels(Image(), box, ToRgb(background));
     }
 
     // Pixels of the cell in the exact colour of a mark other than its own.
-    int ForeignInk(int x, int y, int mark) const
+    int ForeignInk(int x, int y, int mark)
     {
         int n = 0;
         for (int other = 1; other <= 6; ++other)

@@ -11,10 +11,13 @@
 #include <QWindow>
 
 #include "platform/qt/qtcanvas.h"
+#include "tests/game/pixels.h"
 #include "tests/ui/formfixture.h"
 
 namespace uitest {
 namespace {
+
+using plimsa_test::DrawnAfresh;
 
 // The ratio the test runs at: QT_SCALE_FACTOR, as the application object has read it.
 qreal Ratio() { return qApp->devicePixelRatio(); }
@@ -184,27 +187,6 @@ testing::AssertionResult BoardIsWhole(const QImage& picture, game::GameBoard& ga
     return testing::AssertionSuccess();
 }
 
-// The same game drawn from scratch by a canvas of its own at a ratio: the board, then the selection, if any, made
-// again by pressing its first cell.
-QImage DrawnAfresh(const game::GameBoard& game, const plat::TFontSpec& font, qreal ratio)
-{
-    plat::qt::QtCanvas canvas([] { return QSize(game::GridPixelWidth, game::GridPixelHeight); },
-                              [ratio] { return ratio; });
-    canvas.SetRepertoire(QStringLiteral("★●◆■▲▼"));
-    canvas.SetFont(font);
-    plat::RandomSource random{1};
-    game::GameBoard fresh{canvas, random};
-    fresh.GameSettings = game.GameSettings;
-    fresh.Board = game.Board;
-    for (int x = 0; x < game::GridColumns; ++x)
-        for (int y = 0; y < game::GridRows; ++y)
-            fresh.Board(x, y) = std::abs(fresh.Board(x, y));
-    fresh.DrawBoard();
-    if (game.Selection.SelCount > 0)
-        fresh.PressCell(game.Selection.SelColumn, game.Selection.SelRow);
-    return canvas.Image().convertToFormat(QImage::Format_RGB32);
-}
-
 // A cell in the active rectangle with a neighbour of its mark, to the right or below; false if there is none.
 bool FindGroup(const game::GameBoard& game, int& column, int& row)
 {
@@ -250,7 +232,7 @@ protected:
     {
         return Window()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     }
-    QImage Plain() const { return plain.Image().convertToFormat(QImage::Format_RGB32); }
+    QImage Plain() { return plain.Image().convertToFormat(QImage::Format_RGB32); }
     QImage Fresh() { return DrawnAfresh(Game(), Image()->Canvas().Font(), Ratio()); }
 
     // A mouse press and release at a device pixel of the window, entering Qt where the screen's events do, as a

@@ -79,11 +79,11 @@ TEST_F(FormTest, FontsHoldTheMarksAndTheCaptionsEvenWithoutTheJapaneseFaces)
 
 TEST_F(FormTest, EveryMarkIsDrawnOnTheBoard)
 {
-    const QImage& image = Image()->Canvas().Image();
-    const int r = static_cast<int>(image.devicePixelRatio());
     for (int mark = 1; mark <= 6; ++mark) {
         SCOPED_TRACE(mark);
         LoadBoard({std::string(1, static_cast<char>('0' + mark))});
+        const QImage& image = Image()->Canvas().Image();
+        const int r = static_cast<int>(image.devicePixelRatio());
         const plat::TColor colour = game::MarkTable[mark].Color;
         const QRgb ink = qRgb(plat::RedOf(colour), plat::GreenOf(colour), plat::BlueOf(colour));
         int count = 0;

@@ -37,7 +37,7 @@ class QtBoard : public testing::Test {
 protected:
     void SetUp() override { canvas.SetFont({"明朝", 22, true}); }
 
-    const QImage& Image() const { return canvas.Image(); }
+    const QImage& Image() { return canvas.Image(); }
 
     QSize control{440, 374};
     plat::qt::QtCanvas canvas{[this] { return control; }};

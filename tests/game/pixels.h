@@ -1,11 +1,18 @@
 // Reading the board's pixels: colours as the canvas writes them, cells in device pixels, counts and bounds.
 #pragma once
 
+#include <cstdlib>
+
 #include <QImage>
 #include <QRect>
+#include <QSize>
+#include <QString>
 
+#include "game/gameboard.h"
 #include "game/geometry.h"
 #include "platform/colors.h"
+#include "platform/qt/qtcanvas.h"
+#include "platform/random.h"
 
 namespace plimsa_test {
 
@@ -35,6 +42,27 @@ inline QRect NonBlackBounds(const QImage& image)
             if ((image.pixel(x, y) & 0xFFFFFF) != 0)
                 bounds |= QRect(x, y, 1, 1);
     return bounds;
+}
+
+// The same game drawn from scratch by a canvas of its own at a ratio: the board, then the selection, if any, made
+// again by pressing its first cell.
+inline QImage DrawnAfresh(const game::GameBoard& game, const plat::TFontSpec& font, qreal ratio)
+{
+    plat::qt::QtCanvas canvas([] { return QSize(game::GridPixelWidth, game::GridPixelHeight); },
+                              [ratio] { return ratio; });
+    canvas.SetRepertoire(QStringLiteral("★●◆■▲▼"));
+    canvas.SetFont(font);
+    plat::RandomSource random{1};
+    game::GameBoard fresh{canvas, random};
+    fresh.GameSettings = game.GameSettings;
+    fresh.Board = game.Board;
+    for (int x = 0; x < game::GridColumns; ++x)
+        for (int y = 0; y < game::GridRows; ++y)
+            fresh.Board(x, y) = std::abs(fresh.Board(x, y));
+    fresh.DrawBoard();
+    if (game.Selection.SelCount > 0)
+        fresh.PressCell(game.Selection.SelColumn, game.Selection.SelRow);
+    return canvas.Image().convertToFormat(QImage::Format_RGB32);
 }
 
 }  // namespace plimsa_test
