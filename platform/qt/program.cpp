@@ -6,6 +6,7 @@
 
 #include "platform/qt/application.h"
 #include "platform/qt/formhost.h"
+#include "platform/qt/imageplugins.h"
 #include "platform/qt/windowicon.h"
 
 namespace plat {
@@ -52,6 +53,7 @@ struct TProgram::Impl {
 
     int argc;  // QApplication keeps a reference to it for its whole life
     qt::Application application;
+    qt::ImagePluginsLoader imagePlugins;
     qt::QtFormHost host;
     std::unique_ptr<AfterFirstPaint> iconSetter;
 };
