@@ -1,6 +1,7 @@
 // The window's icon: the theme's, or the copies built into the program when the theme lacks it.
 #include "platform/qt/windowicon.h"
 
+#include <algorithm>
 #include <array>
 
 #include <QIcon>
@@ -24,12 +25,18 @@ QString BundledFile(int size) { return QStringLiteral(":/icons/%1x%1/apps/" PLIM
 // each on demand keeps the peak memory of giving them down to the largest size and the property being built.
 class BundledIconEngine : public QIconEngine {
 public:
+    // Chosen as Qt's own icon of the files chooses (a window at a device pixel ratio above 1 asks for sizes the
+    // program does not carry): the smallest size at least as large as asked, or the largest, made smaller to fit.
     QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override
     {
-        for (int bundled : BundledSizes)
-            if (size == QSize(bundled, bundled))
-                return Read(bundled);
-        return {};
+        const auto largeEnough = std::find_if(BundledSizes.begin(), BundledSizes.end(), [&](int bundled) {
+            return bundled * bundled >= size.width() * size.height();
+        });
+        const int bundled = largeEnough != BundledSizes.end() ? *largeEnough : BundledSizes.back();
+        QSize shown(bundled, bundled);
+        if (shown.width() > size.width() || shown.height() > size.height())
+            shown.scale(size, Qt::KeepAspectRatio);
+        return Read(bundled, shown);
     }
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
@@ -49,15 +56,17 @@ public:
 
 private:
     // The file is a PNG: named so, and not guessed, the reader need not load every image plugin to ask it.
-    static QPixmap Read(int size)
+    static QPixmap Read(int size, const QSize& shown)
     {
         QImageReader reader(BundledFile(size), "png");
         reader.setAutoDetectImageFormat(false);
         QImage image = reader.read();
         // The window system is given the pixels as they have always been: through a pixmap of the screen's
-        // premultiplied format and back. Converted here in place, the pixmap keeps the window system's format and
-        // Qt need not copy it again.
+        // premultiplied format, made smaller there, and back. Converted here in place, the pixmap keeps the window
+        // system's format and Qt need not copy it again.
         image.convertTo(QImage::Format_ARGB32_Premultiplied);
+        if (image.size() != shown)
+            image = image.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         image.convertTo(QImage::Format_ARGB32);
         return QPixmap::fromImage(std::move(image), Qt::NoFormatConversion);
     }
