@@ -4,10 +4,10 @@
 #include <functional>
 #include <memory>
 
-#include <QIcon>
-
 #include "platform/qt/application.h"
 #include "platform/qt/formhost.h"
+#include "platform/qt/imageplugins.h"
+#include "platform/qt/windowicon.h"
 
 namespace plat {
 
@@ -19,17 +19,6 @@ void SetDesktopIdentity()
 {
 #ifdef PLIMSA_APP_ID
     QGuiApplication::setDesktopFileName(QStringLiteral(PLIMSA_APP_ID));
-#endif
-}
-
-// The icon comes from the theme, or from the copies built into the program when the theme lacks it.
-void SetWindowIcon([[maybe_unused]] QApplication& application)
-{
-#ifdef PLIMSA_APP_ID
-    QIcon bundled;
-    for (int size : {16, 32, 48, 64, 128, 256})
-        bundled.addFile(QStringLiteral(":/icons/%1x%1/apps/" PLIMSA_APP_ID ".png").arg(size));
-    application.setWindowIcon(QIcon::fromTheme(QStringLiteral(PLIMSA_APP_ID), bundled));
 #endif
 }
 
@@ -64,6 +53,7 @@ struct TProgram::Impl {
 
     int argc;  // QApplication keeps a reference to it for its whole life
     qt::Application application;
+    qt::ImagePluginsLoader imagePlugins;
     qt::QtFormHost host;
     std::unique_ptr<AfterFirstPaint> iconSetter;
 };
@@ -85,7 +75,7 @@ int TProgram::Run(TForm& mainForm)
     // The icon belongs to the window manager's frame and lists, not to the window's contents; looking it up in the
     // theme and decoding its six sizes would hold back the first paint, so the window gets it just after.
     impl_->iconSetter = std::make_unique<AfterFirstPaint>(
-        *impl_->host.Window(), [this] { SetWindowIcon(impl_->application); });
+        *impl_->host.Window(), [this] { qt::SetWindowIcon(impl_->application); });
     impl_->host.Show();
     return impl_->application.exec();
 }
