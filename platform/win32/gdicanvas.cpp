@@ -59,7 +59,6 @@ PixelBox GdiCanvas::PlaceText(int x, int y, std::string_view text, const PixelBo
     DibSurface& surface = Bitmap();
     const PixelTile& tile =
         tiles_.FindOrDraw(text, Font().Color, BrushColor(), [&] { return DrawTile(text); });
-    GdiFlush();
     // A positive font height is the character cell: the box ends where the cell below starts at this place. At 120
     // dpi a cell 22 logical pixels high spans 27 or 28 device pixels by turns, and the box drawn at its full height
     // would leave a row of its background in the cell below.
@@ -67,8 +66,10 @@ PixelBox GdiCanvas::PlaceText(int x, int y, std::string_view text, const PixelBo
     if (Font().Height > 0)
         place.Bottom = std::min(place.Bottom, ToDevice(y + Font().Height));
     place = Intersection(place, {0, 0, surface.Size.cx, surface.Size.cy});
-    CopyTile(tile.Rows(), {surface.Bits, surface.Size.cx, surface.Size.cy}, ToDevice(x), ToDevice(y),
-             Intersection(place, within));
+    if (const PixelBox part = Intersection(place, within); !part.Empty()) {
+        GdiFlush();
+        CopyTile(tile.Rows(), {surface.Bits, surface.Size.cx, surface.Size.cy}, ToDevice(x), ToDevice(y), part);
+    }
     return place;
 }
 
