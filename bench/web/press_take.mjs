@@ -1,6 +1,6 @@
 // In the browser, at device pixel ratios 1, 1.75, 2 and 3: a press and a take of a small group (2 to 10 cells) on a
-// dealt board, what a player does most; a press and a take with their redraw on the 300-cell board; a new game's deal
-// and redraw; and, for scale, one plain copy of the whole bitmap onto the board's canvas. On the tests' build of the
+// dealt board, what a player does most; a board of one mark drawn, its 300-cell group selected and taken; a new
+// game's deal and redraw; and, for scale, one plain copy of the whole bitmap onto the board's canvas. On the tests' build of the
 // page in headless Chromium. Each event goes in as the page's own listeners receive it,
 // and each is followed by a one-pixel read of the board's canvas, which makes the browser carry out every drawing
 // command so far: the time includes the drawing, not only its recording.
@@ -17,13 +17,14 @@ const batch = rounds > 3 ? 200 : 5;
 
 const server = await serve(path.resolve(pageDir));
 const browser = await launch();
+let dealtBoard = null;
 try {
   for (const scale of [1, 1.75, 2, 3]) {
   const page = await openPage(browser, server.url, scale);
   await chooseItem(page, 'サイズ', '大');
   await chooseItem(page, 'マーク数', '６');
   await clickButton(page, '開始\u3000B');
-  const figures = await page.evaluate(async (rounds, batch) => {
+  const {figures, board} = await page.evaluate(async (rounds, batch, given) => {
     const image = document.querySelector('.image');
     const context = document.querySelector('.image canvas').getContext('2d');
     const flush = () => context.getImageData(0, 0, 1, 1);
@@ -33,9 +34,9 @@ try {
     const key = (code, key) => document.dispatchEvent(new KeyboardEvent('keydown', {bubbles: true, cancelable: true,
                                                                                      key, code}));
     const fill = () => Module._plimsa_web_test_one_mark_board();
-    // The dealt board, its rows put back before each small take, and a cell of a group of 2 to 10 cells on it,
-    // searched from the middle column outwards as the other back ends' benchmarks search.
-    const dealt = UTF8ToString(Module._plimsa_web_test_active_rows()).trim().split('\n');
+    // The dealt board (the first ratio's, at every ratio), its rows put back before each small take, and a cell of a
+    // group of 2 to 10 cells on it, searched from the middle column outwards as the other back ends' benchmarks search.
+    const dealt = given ?? UTF8ToString(Module._plimsa_web_test_active_rows()).trim().split('\n');
     const restore = () => withStackSave(() => Module._plimsa_web_test_load_rect(Plimsa.stackString(dealt.join('\n'))));
     const groupSize = (x, y) => {
       const mark = dealt[y]?.[x];
@@ -69,8 +70,6 @@ try {
     };
     const median = (values) => values.sort((a, b) => a - b)[values.length >> 1];
     const steps = {
-      fill: () => { fill(); flush(); },
-      fillPress: () => { fill(); flush(); press(); flush(); },
       fillPressTake: () => { fill(); flush(); press(); flush(); key('KeyP', 'p'); flush(); },
       newGame: () => { key('KeyB', 'b'); flush(); },
       restore: () => { restore(); flush(); },
@@ -81,15 +80,18 @@ try {
     for (let r = 0; r < rounds; r++)
       for (const [name, step] of Object.entries(steps)) results[name].push(time(step));
     const m = Object.fromEntries(Object.entries(results).map(([name, values]) => [name, median(values)]));
-    return {
-      [`press and take of a small group (${groupSize(...small)} cells)`]: m.restorePressTake - m.restore,
-      'press selecting the 300-cell group, drawn on white': m.fillPress - m.fill,
-      'take of the 300-cell group with the redraw of the board': m.fillPressTake - m.fillPress,
-      'press and take together': m.fillPressTake - m.fill,
+    // The canvas writes only the cells whose drawing changed, so a step's cost depends on the board before it: a
+    // figure is the difference of two batches only where the steps subtracted leave the board as they found it.
+    return {board: dealt, figures: {
+      [`press and take of a small group (${groupSize(...small)} cells), the deal put back`]:
+          m.restorePressTake - m.restore,
+      'a board of one mark, its 300-cell group selected and taken, each shown (every cell changes three times)':
+          m.fillPressTake,
       'new game on 大: deal and draw 300 cells': m.newGame,
       'one plain copy of the whole bitmap onto the canvas': m.copy,
-    };
-  }, rounds, batch);
+    }};
+  }, rounds, batch, dealtBoard);
+  dealtBoard = board;
   console.log(`At ${scale}x (${rounds} rounds of ${batch}; medians):`);
   for (const [name, ms] of Object.entries(figures)) console.log(`${(ms * 1000).toFixed(0).padStart(6)} µs  ${name}`);
   // The page's memory: the module's (the board's bitmap lives there), the board canvas's store, and the script heap.
