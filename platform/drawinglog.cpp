@@ -147,7 +147,6 @@ void DrawingLog::ForgetHidden()
 
 bool DrawingLog::Hold(int left, int top, int right, int bottom, TColor brush)
 {
-    ForgetHidden();
     const Record cover = RectangleRecord(left, top, right, bottom, brush);
     // A picture held already is still the bitmap's: the steps since are yet to be written.
     if (!held_.empty()) {
@@ -156,6 +155,7 @@ bool DrawingLog::Hold(int left, int top, int right, int bottom, TColor brush)
         held_.clear();
         return false;
     }
+    ForgetHidden();
     if (steps_.empty() || !SameStep(steps_.front(), cover) ||
         std::any_of(steps_.begin(), steps_.end(), [](const Record& r) { return (r.Text & LongText) != 0; }))
         return false;

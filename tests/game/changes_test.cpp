@@ -59,12 +59,6 @@ private:
     qreal ratio_;
 };
 
-// A cell of a group of `least` to `most` cells, the benchmarks' choice; false if there is none.
-bool FindGroup(const game::GameBoard& game, int least, int most, int& column, int& row)
-{
-    return bench::FindGroupOfSize(game.Board, least, most, column, row);
-}
-
 // The device pixels of every cell whose value differs between two boards (a selected cell holds the negative of its
 // mark, and is drawn on white), bounded by one box.
 plat::PixelBox ChangedCells(const game::Board& before, const game::Board& after, int ratio)
@@ -95,7 +89,7 @@ TEST_P(WholeRatio, PressAndTakeOfASmallGroupWriteOnlyTheCellsThatChanged)
     b.Written();
     int x = 0;
     int y = 0;
-    ASSERT_TRUE(FindGroup(b.game, 2, 10, x, y));
+    ASSERT_TRUE(bench::FindGroupOfSize(b.game.Board, 2, 10, x, y));
 
     game::Board before = b.game.Board;
     ASSERT_TRUE(b.game.PressCell(x, y));
@@ -140,12 +134,12 @@ TEST_P(AnyRatio, EveryEventLeavesTheBoardAsDrawnAfresh)
         for (int take = 0; take < 30; ++take) {
             int x = 0;
             int y = 0;
-            if (!FindGroup(b.game, 2, 300, x, y))
+            if (!bench::FindGroupOfSize(b.game.Board, 2, 300, x, y))
                 break;
             SCOPED_TRACE("take " + std::to_string(take) + " at " + std::to_string(x) + "," + std::to_string(y));
             int other = 0;
             int otherRow = 0;
-            if (FindGroup(b.game, 1, 1, other, otherRow)) {
+            if (bench::FindGroupOfSize(b.game.Board, 1, 1, other, otherRow)) {
                 b.game.PressCell(other, otherRow);
                 ASSERT_EQ(b.Image(), b.Afresh());
             }
