@@ -1,3 +1,4 @@
+// What assistive technology is told of the form, its controls and the cells of an image's grid.
 #include "platform/accessibility.h"
 
 namespace plat {
@@ -75,8 +76,11 @@ TAccessibleFace AccessibleFace(const TControl& control)
         if (face.Name.empty())
             face.Name = control.Caption();
         break;
-    case TControlKind::Panel:
     case TControlKind::Image:
+        if (static_cast<const TImage&>(control).HasGrid())
+            face.Role = TAccessibleRole::Table;
+        break;
+    case TControlKind::Panel:
         break;
     }
     return face;
@@ -86,6 +90,27 @@ TAccessibleFace AccessibleItemFace(const TRadioGroup& group, int index)
 {
     const bool valid = index >= 0 && index < static_cast<int>(group.Items().size());
     return {.Role = TAccessibleRole::RadioButton, .Name = valid ? group.Items()[static_cast<std::size_t>(index)] : ""};
+}
+
+std::string SpokenPlace(TCellPlace place)
+{
+    return std::to_string(place.Row + 1) + "行" + std::to_string(place.Column + 1) + "列";
+}
+
+TAccessibleCellFace AccessibleCellFace(const TImage& image, TCellPlace place)
+{
+    if (!image.GridShape().Contains(place))
+        return {};
+    const TCellLook look = image.CellLook(place);
+    const std::vector<std::string>& names = image.CellNames();
+    TAccessibleCellFace face{.Description = SpokenPlace(place),
+                             .Selected = look.Selected,
+                             .Focused = image.Focused() && image.Cursor() == place};
+    if (look.Name >= 0 && look.Name < static_cast<int>(names.size()))
+        face.Name = names[static_cast<std::size_t>(look.Name)];
+    if (look.Selected)
+        face.Name += image.SelectedMark();
+    return face;
 }
 
 }  // namespace plat

@@ -12,7 +12,9 @@ namespace plat {
 enum class TAccessibleRole {
     Window,       // the form's window
     Grouping,     // a panel
-    Graphic,      // the board image
+    Graphic,      // an image that is a picture only
+    Table,        // an image that shows a grid of cells (the board), each cell a child
+    Cell,         // one cell of that grid
     PushButton,
     RadioGroup,   // a radio group's frame, which names its items
     RadioButton,  // one radio item
@@ -39,5 +41,22 @@ TAccessibleFace AccessibleFace(const TForm& form);
 TAccessibleFace AccessibleFace(const TControl& control);
 // A radio group's item, named by its text.
 TAccessibleFace AccessibleItemFace(const TRadioGroup& group, int index);
+
+// One cell of an image's grid: what it shows as a word with its colour, and "・選択中" (the design's mark) when it
+// belongs to the selection, all without spaces, since a screen reader's review of the screen splits an item's name
+// at them; its place counted from 1 as its description ("3行5列"); whether it is selected, and whether it has the
+// focus (the cursor is on it while the image has the focus). Each press on it is the one action, 「選ぶ」.
+struct TAccessibleCellFace {
+    std::string Name{};
+    std::string Description{};
+    bool Selected = false;
+    bool Focused = false;
+    bool operator==(const TAccessibleCellFace&) const = default;
+};
+TAccessibleCellFace AccessibleCellFace(const TImage& image, TCellPlace place);
+// The name of the one action a cell has: a press.
+inline constexpr std::string_view CellActionName = "選ぶ";
+// A place as it is said: row and column counted from 1 ("3行5列").
+std::string SpokenPlace(TCellPlace place);
 
 }  // namespace plat

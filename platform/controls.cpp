@@ -173,6 +173,20 @@ TCanvas& TImage::GetCanvas() const
     return *canvas_;
 }
 
+bool TControl::Focused() const { return form_.ActiveControl() == this; }
+
+TRect TGridShape::CellRect(TCellPlace place) const
+{
+    return {FirstCell.Left + place.Column * FirstCell.Width, FirstCell.Top + place.Row * FirstCell.Height,
+            FirstCell.Width, FirstCell.Height};
+}
+
+TImage::TImage(TForm& form, const TControlDesign& design, TControl* parent)
+    : TControl(form, design, parent), cellNames_(design.AccessibleCellNames),
+      selectedMark_(design.AccessibleSelectedMark)
+{
+}
+
 void TImage::MouseDown(TMouseButton button, TShiftState shift, int x, int y)
 {
     if (OnMouseDown)
@@ -184,6 +198,74 @@ void TImage::DoubleClick(TShiftState shift, int x, int y)
     if (OnDblClick)
         OnDblClick(this);
     MouseDown(TMouseButton::mbLeft, shift | ssLeft | ssDouble, x, y);
+}
+
+void TImage::SetGrid(const TImageGrid* grid)
+{
+    grid_ = grid;
+    GridChanged();
+}
+
+TCellLook TImage::CellLook(TCellPlace place) const
+{
+    if (!shape_.Contains(place))
+        return {};
+    return looks_[static_cast<std::size_t>(place.Row * shape_.Columns + place.Column)];
+}
+
+std::optional<TCellPlace> TImage::CellAt(int x, int y) const
+{
+    const TRect& first = shape_.FirstCell;
+    if (first.Width <= 0 || first.Height <= 0 || x < first.Left || y < first.Top)
+        return std::nullopt;
+    const TCellPlace place{(x - first.Left) / first.Width, (y - first.Top) / first.Height};
+    return shape_.Contains(place) ? std::optional(place) : std::nullopt;
+}
+
+void TImage::GridChanged()
+{
+    const TGridShape shape = grid_ ? grid_->Shape() : TGridShape{};
+    fresh_.clear();
+    if (grid_)
+        grid_->Looks(fresh_);
+    // A grid that gives fewer looks than cells shows the rest as its first name, unselected.
+    fresh_.resize(static_cast<std::size_t>(std::max(shape.Columns, 0) * std::max(shape.Rows, 0)));
+    if (shape != shape_) {
+        shape_ = shape;
+        looks_.swap(fresh_);
+        // The cursor keeps its place, moved inside a grid that shrank.
+        const TCellPlace kept = cursor_;
+        cursor_ = Nearest(kept);
+        if (Peer()) {
+            Peer()->GridReshaped();
+            if (cursor_ != kept)
+                Peer()->CursorMoved();
+        }
+        return;
+    }
+    std::vector<TCellPlace> changed;
+    for (std::size_t i = 0; i < looks_.size(); ++i)
+        if (looks_[i] != fresh_[i])
+            changed.push_back({static_cast<int>(i) % shape_.Columns, static_cast<int>(i) / shape_.Columns});
+    looks_.swap(fresh_);
+    if (!changed.empty() && Peer())
+        Peer()->CellsChanged(changed);
+}
+
+TCellPlace TImage::Nearest(TCellPlace place) const
+{
+    return {std::clamp(place.Column, 0, std::max(shape_.Columns - 1, 0)),
+            std::clamp(place.Row, 0, std::max(shape_.Rows - 1, 0))};
+}
+
+void TImage::SetCursor(TCellPlace place)
+{
+    place = Nearest(place);
+    if (place == cursor_)
+        return;
+    cursor_ = place;
+    if (Peer())
+        Peer()->CursorMoved();
 }
 
 }  // namespace plat

@@ -53,6 +53,50 @@ struct TControlDesign {
     // word that says what changed where the caption alone would not ("合計" before the total's "4点").
     bool Announced = false;
     std::string AnnouncedName{};
+    // Images that show a grid of cells: what each cell is called by what it shows (the grid's looks name them by
+    // their index here), and what a cell of the selection adds to its name.
+    std::vector<std::string> AccessibleCellNames{};
+    std::string AccessibleSelectedMark{};
+};
+
+// A cell of the grid an image shows, counted from the grid's top-left cell.
+struct TCellPlace {
+    int Column = 0;
+    int Row = 0;
+    bool operator==(const TCellPlace&) const = default;
+};
+
+// Where the grid lies in the image: its top-left cell's pixels, every cell the same size and side by side, and how
+// many columns and rows it has.
+struct TGridShape {
+    TRect FirstCell{};
+    int Columns = 0;
+    int Rows = 0;
+    bool operator==(const TGridShape&) const = default;
+    bool Contains(TCellPlace place) const
+    {
+        return place.Column >= 0 && place.Column < Columns && place.Row >= 0 && place.Row < Rows;
+    }
+    // The cell's rectangle in the image's pixels.
+    TRect CellRect(TCellPlace place) const;
+};
+
+// What a cell shows, for those who cannot see it: the index of its name among the design's cell names, and whether
+// it belongs to the selection.
+struct TCellLook {
+    int Name = 0;
+    bool Selected = false;
+    bool operator==(const TCellLook&) const = default;
+};
+
+// The grid of cells an image's picture is made of, as the form's code knows it: the image itself holds only pixels.
+// Assistive technology reads the picture cell by cell through it, and the keyboard's cursor moves over it.
+class TImageGrid {
+public:
+    virtual ~TImageGrid() = default;
+    virtual TGridShape Shape() const = 0;
+    // What each cell shows, row by row from the top-left cell: Columns x Rows looks, into a list it reuses.
+    virtual void Looks(std::vector<TCellLook>& looks) const = 0;
 };
 
 class TForm;
@@ -65,6 +109,11 @@ public:
     virtual void CaptionChanged() {}
     virtual void ColorChanged() {}
     virtual void ItemIndexChanged() {}
+    // An image's grid: it took another shape (every cell may be new), some cells changed how they look (only
+    // those), or the cursor moved to another cell.
+    virtual void GridReshaped() {}
+    virtual void CellsChanged(const std::vector<TCellPlace>&) {}
+    virtual void CursorMoved() {}
 };
 
 class TControl : public TObject {
@@ -96,6 +145,8 @@ public:
 
     int TabOrder() const { return tabOrder_; }
     bool TabStop() const { return tabStop_; }
+    // Whether it is the form's active control: the one the keyboard reaches.
+    bool Focused() const;
 
     const std::string& AccessibleName() const { return accessibleName_; }
     const std::string& AccessibleDescription() const { return accessibleDescription_; }
@@ -207,10 +258,12 @@ private:
     int itemIndex_;
 };
 
-// The board image: a bitmap shown one to one from its top-left corner, drawn through its canvas.
+// The board image: a bitmap shown one to one from its top-left corner, drawn through its canvas. Where the form's
+// code gives it a grid, the image also keeps what it last told its peer of the grid's cells, and the keyboard's
+// cursor on them.
 class TImage : public TControl {
 public:
-    using TControl::TControl;
+    TImage(TForm& form, const TControlDesign& design, TControl* parent);
 
     std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)> OnMouseDown;
     std::function<void(TObject* Sender)> OnDblClick;
@@ -224,8 +277,39 @@ public:
     // The second click of a left double-click at (x, y): the double-click first, then that click's own press.
     void DoubleClick(TShiftState shift, int x, int y);
 
+    // ---- The grid of cells ----
+    // Gives the image its grid (null: none) and reads it at once.
+    void SetGrid(const TImageGrid* grid);
+    bool HasGrid() const { return grid_ != nullptr; }
+    // The grid's shape and its cells' looks as last read.
+    const TGridShape& GridShape() const { return shape_; }
+    TCellLook CellLook(TCellPlace place) const;
+    const std::vector<std::string>& CellNames() const { return cellNames_; }
+    const std::string& SelectedMark() const { return selectedMark_; }
+    // The cell under pixel (x, y) of the image, if the grid has one there.
+    std::optional<TCellPlace> CellAt(int x, int y) const;
+    // The keyboard's cursor: a cell of the grid, (0, 0) in a grid of none.
+    TCellPlace Cursor() const { return cursor_; }
+    // Reads the grid again and tells the peer what changed: a new shape (the cursor kept inside it), or the cells
+    // whose look changed. The form does it after every event it hands to the handlers; code that changes the game
+    // outside an event does it itself.
+    void GridChanged();
+
 private:
+    friend class TForm;
+    // Moves the cursor to a cell of the grid; outside it, to the nearest one.
+    void SetCursor(TCellPlace place);
+    // The cell of the grid nearest to a place: the place itself when it lies in the grid.
+    TCellPlace Nearest(TCellPlace place) const;
+
     TCanvas* canvas_ = nullptr;
+    const TImageGrid* grid_ = nullptr;
+    std::vector<std::string> cellNames_;
+    std::string selectedMark_;
+    TGridShape shape_{};
+    std::vector<TCellLook> looks_;
+    std::vector<TCellLook> fresh_;  // the looks being read: kept to reuse its memory
+    TCellPlace cursor_{};
 };
 
 }  // namespace plat

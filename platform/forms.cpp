@@ -2,6 +2,7 @@
 #include "platform/forms.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "platform/accessibility.h"
@@ -61,11 +62,17 @@ template <typename Handlers>
 void TForm::Handle(Handlers&& handlers)
 {
     const std::vector<std::string> before = AnnouncedCaptions();
+    notes_.clear();
     TApplication::Dispatch(std::forward<Handlers>(handlers));
+    // The grid's cells are read once the handlers are done, so its peer hears each changed cell once.
+    if (TImage* image = GridImage())
+        image->GridChanged();
     const std::string announcement = Announcement(before);
     if (!announcement.empty() && peer_)
         peer_->Announce(announcement);
 }
+
+void TForm::Announce(const std::string& text) { notes_.push_back(text); }
 
 std::vector<std::string> TForm::AnnouncedCaptions() const
 {
@@ -89,6 +96,8 @@ std::string TForm::Announcement(const std::vector<std::string>& before) const
     std::string said;
     for (const TLabel* label : changed)
         said += (said.empty() ? "" : "、") + label->Announcement();
+    for (const std::string& note : notes_)
+        said += (said.empty() ? "" : "、") + note;
     return said;
 }
 
@@ -107,6 +116,9 @@ void TForm::MouseDown(TImage& image, TMouseButton button, TShiftState shift, int
     shift |= button == TMouseButton::mbLeft ? ssLeft : button == TMouseButton::mbRight ? ssRight : ssMiddle;
     // Presses pair up: the second of a pair is the double one, and a third starts a new pair, as on the desktop.
     const bool second = clicks >= 2 && clicks % 2 == 0;
+    // The keyboard's cursor follows the mouse, so that F6 finds the board where the player last pressed.
+    if (const std::optional<TCellPlace> cell = image.HasGrid() ? image.CellAt(x, y) : std::nullopt)
+        image.SetCursor(*cell);
     Handle([&] {
         if (second && button == TMouseButton::mbLeft)
             image.DoubleClick(shift, x, y);
@@ -124,15 +136,38 @@ TKeyPress TForm::KeyOf(const TKeyPress& key)
 bool TForm::KeyDown(const TKeyPress& key)
 {
     const TKeyPress pressed = KeyOf(key);
-    std::erase(usedKeys_, pressed);
-    const bool used = ApplyKey(key);
+    // A key pressed again before its release is the keyboard's repeat.
+    const bool repeat = std::erase(usedKeys_, pressed) > 0;
+    const bool used = ApplyKey(key, repeat);
     if (used)
         usedKeys_.push_back(pressed);
     return used;
 }
 
-bool TForm::ApplyKey(const TKeyPress& key)
+bool TForm::ApplyKey(const TKeyPress& key, bool repeat)
 {
+    if (IsPartKey(key))
+        return SwitchPart();
+    TImage* board = active_ && active_ == GridImage() ? static_cast<TImage*>(active_) : nullptr;
+    if (board) {
+        const TGridKeyAction action = GridKey(key);
+        const TCellPlace cursor = board->Cursor();
+        switch (action.What) {
+        case TGridKeyAction::Kind::Move:
+            board->SetCursor({cursor.Column + action.Columns, cursor.Row + action.Rows});
+            return true;
+        case TGridKeyAction::Kind::Press:
+            // A key held down presses once: its repeats would only land on the group it selected.
+            if (!repeat)
+                PressCell(*board, cursor);
+            return true;
+        case TGridKeyAction::Kind::None:
+            break;
+        }
+    }
+    // Every other key works on the board as it does on the control the board was entered from: the accelerators
+    // everywhere, Tab on round the ring from that control.
+    TControl* focusedControl = board ? partFocus_ : active_;
     const std::vector<TControl*> list = TabOrderList();
     std::vector<TDialogControl> ring;
     int focused = -1;
@@ -146,7 +181,7 @@ bool TForm::ApplyKey(const TKeyPress& key)
             entry.Items = static_cast<int>(group->Items().size());
             entry.ItemIndex = group->ItemIndex();
         }
-        if (control == active_)
+        if (control == focusedControl)
             focused = static_cast<int>(ring.size());
         ring.push_back(entry);
     }
@@ -290,6 +325,44 @@ bool TForm::Activated()
         return false;
     SetFocus(active_);
     return true;
+}
+
+TImage* TForm::GridImage() const
+{
+    for (const auto& control : controls_)
+        if (control->Kind() == TControlKind::Image && static_cast<const TImage&>(*control).HasGrid())
+            return static_cast<TImage*>(control.get());
+    return nullptr;
+}
+
+bool TForm::SwitchPart()
+{
+    TImage* board = GridImage();
+    if (!board)
+        return false;
+    if (active_ == board) {
+        SetFocus(partFocus_ ? partFocus_ : FirstTabStop());
+        return true;
+    }
+    const TGridShape& shape = board->GridShape();
+    if (shape.Columns <= 0 || shape.Rows <= 0)
+        return false;
+    partFocus_ = active_;
+    SetFocus(board);
+    return true;
+}
+
+void TForm::PressCell(TImage& image, TCellPlace place)
+{
+    const TRect cell = image.GridShape().CellRect(place);
+    image.SetCursor(place);
+    Handle([&] { image.MouseDown(TMouseButton::mbLeft, ssLeft, cell.Left + cell.Width / 2, cell.Top + cell.Height / 2); });
+}
+
+void TForm::CellPressed(TImage& image, TCellPlace place)
+{
+    if (image.HasGrid() && image.GridShape().Contains(place))
+        PressCell(image, place);
 }
 
 void TForm::Close()

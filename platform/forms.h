@@ -129,6 +129,14 @@ public:
     // The user resized the window to this client area. A report that comes while the window takes the form's own
     // size (SetClientSize) is not one.
     void Resized(int width, int height);
+    // Assistive technology pressed a cell of an image's grid (a screen reader's action on the cell): the same as a
+    // left press at the cell's centre. A place outside the grid is ignored.
+    void CellPressed(TImage& image, TCellPlace place);
+
+    // ---- For the handlers ----
+    // Adds to what assistive technology is told of the event being handled, after what the labels show: what a
+    // sighted player sees change and no label says.
+    void Announce(const std::string& text);
 
     void SetPeer(TFormPeer* peer) { peer_ = peer; }
 
@@ -139,8 +147,14 @@ private:
     void Handle(Handlers&& handlers);
     std::vector<std::string> AnnouncedCaptions() const;
     std::string Announcement(const std::vector<std::string>& before) const;
-    // What the keyboard rules make of a press.
-    bool ApplyKey(const TKeyPress& key);
+    // What the keyboard rules make of a press; repeat: the keyboard repeats a key held down.
+    bool ApplyKey(const TKeyPress& key, bool repeat);
+    // F6: the focus to the board's cursor cell, or back to the control that had it.
+    bool SwitchPart();
+    // The image whose grid the keyboard can reach (the board), null when the form has none.
+    TImage* GridImage() const;
+    // A left press at the centre of a cell of the grid, as the mouse makes it.
+    void PressCell(TImage& image, TCellPlace place);
     // A key as its press and its release both name it: a letter in either case is one key.
     static TKeyPress KeyOf(const TKeyPress& key);
     void AlignControls(const TRect& area, const std::vector<TControl*>& children);
@@ -158,6 +172,8 @@ private:
     bool inactive_ = false;  // the window is not the active one: active_ waits for it
     TButton* spaceReady_ = nullptr;  // the button a Space held down clicks on its release
     std::vector<TKeyPress> usedKeys_;  // the keys whose last press the rules used, until their release
+    TControl* partFocus_ = nullptr;  // the control that had the focus when F6 gave it to the board
+    std::vector<std::string> notes_;  // what the handlers of the event being handled added to its announcement
     bool closed_ = false;
     bool applyingSize_ = false;  // while the window takes the client size the form set
     TFormPeer* peer_ = nullptr;

@@ -94,4 +94,28 @@ TKeyAction DialogKey(const std::vector<TDialogControl>& ring, int focused, const
     return {};
 }
 
+bool IsPartKey(const TKeyPress& key) { return key.Key == TKey::F6 && !(key.Shift & (ssAlt | ssCtrl)); }
+
+TGridKeyAction GridKey(const TKeyPress& key)
+{
+    using Kind = TGridKeyAction::Kind;
+    if (key.Shift & ssAlt)
+        return {};
+    switch (key.Key) {
+    case TKey::Left:
+        return {Kind::Move, -1, 0};
+    case TKey::Right:
+        return {Kind::Move, 1, 0};
+    case TKey::Up:
+        return {Kind::Move, 0, -1};
+    case TKey::Down:
+        return {Kind::Move, 0, 1};
+    case TKey::Space:
+    case TKey::Enter:
+        return key.Shift & ssCtrl ? TGridKeyAction{} : TGridKeyAction{Kind::Press};
+    default:
+        return {};
+    }
+}
+
 }  // namespace plat

@@ -18,7 +18,7 @@ enum TShiftFlag : unsigned {
 };
 using TShiftState = unsigned;
 
-enum class TKey { Other, Character, Tab, Left, Right, Up, Down, Space, Enter };
+enum class TKey { Other, Character, Tab, Left, Right, Up, Down, Space, Enter, F6 };
 
 struct TKeyPress {
     TKey Key = TKey::Other;
@@ -61,5 +61,21 @@ char AcceleratorOf(char32_t c);
 // Everything else is no action, and the focused control does with it what it does natively (Space on a radio item
 // checks it, which it already is).
 TKeyAction DialogKey(const std::vector<TDialogControl>& ring, int focused, const TKeyPress& key);
+
+// F6, alone or with Shift, moves the focus between the window's parts: from its controls to the cursor cell of its
+// grid of cells (the board), and back to the control that had it. With Alt or Ctrl it is left alone.
+bool IsPartKey(const TKeyPress& key);
+
+// What a key does while the cursor cell of a grid has the focus. An arrow moves the cursor one cell that way (with
+// Shift or Ctrl held too; Alt+arrow is the system's); Space or Enter, alone or with Shift, presses the cell. Every
+// other key is the dialog's (accelerators, Tab).
+struct TGridKeyAction {
+    enum class Kind { None, Move, Press };
+    Kind What = Kind::None;
+    int Columns = 0;  // for Move: the step, -1, 0 or 1 each
+    int Rows = 0;
+    bool operator==(const TGridKeyAction&) const = default;
+};
+TGridKeyAction GridKey(const TKeyPress& key);
 
 }  // namespace plat

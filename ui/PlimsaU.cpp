@@ -26,6 +26,8 @@ const std::string PriceSuffix = "点 ";
 const std::string TotalSuffix = "点　";
 // What else the labels may show: the price of a lone cell is negative.
 const std::string Numerals = "0123456789-";
+// What a take that closed up columns adds to what a screen reader says of it, after the new total.
+const std::string ClosedColumnsSuffix = "列詰めた";
 
 std::string WindowCaption()
 {
@@ -86,7 +88,12 @@ plat::TFormDesign MakeDesign()
         .Controls = {
             {.Kind = TControlKind::Image, .Name = "Image", .Bounds = {0, 0, 141, 358}, .Align = TAlign::alClient,
              .AccessibleName = "盤面",
-             .AccessibleDescription = "マークの並ぶ盤。押すと同じマークのかたまりを選び、ダブルクリックでそのかたまりを取る"},
+             .AccessibleDescription = "マークの並ぶ盤。押すと同じマークのかたまりを選び、ダブルクリックでそのかたまりを取る。"
+                                      "F6で盤面に入り、矢印で動き、スペースで選び、Pで取る",
+             // Each cell by its mark as a word with its colour (the index is the cell's mark, 0 for none), so
+             // that the six tell apart when spoken; no spaces, which a review of the screen would split at.
+             .AccessibleCellNames = {"空き", "星・赤", "丸・緑", "ひし形・黄", "四角・青", "三角・紫", "逆三角・水色"},
+             .AccessibleSelectedMark = "・選択中"},
             {.Kind = TControlKind::Panel, .Name = "PanelMain", .Bounds = {141, 0, 97, 358}, .Align = TAlign::alRight,
              .AccessibleName = "操作パネル"},
             {.Kind = TControlKind::RadioGroup, .Name = "RadioGroupSize", .Parent = "PanelMain",
@@ -163,12 +170,16 @@ TFormPlimsa::TFormPlimsa(plat::TFormHost& host, std::optional<std::uint64_t> see
       seed_(seed)
 {
     game_ = std::make_unique<game::GameBoard>(Image->GetCanvas(), random_);
+    grid_ = std::make_unique<BoardGrid>(*game_);
     WireEvents();
     FormCreate(this);
+    // The first deal is there to be read cell by cell.
+    Image->SetGrid(grid_.get());
 }
 
 TFormPlimsa::~TFormPlimsa()
 {
+    Image->SetGrid(nullptr);
     if (FormPlimsa == this)
         FormPlimsa = nullptr;
 }
@@ -225,8 +236,13 @@ void TFormPlimsa::ImageMouseDown(plat::TObject*, plat::TMouseButton, plat::TShif
 
 void TFormPlimsa::ButtonPickClick(plat::TObject*)
 {
-    if (Game().TakeIfAllowed())
-        ShowTotal();
+    const int filled = FilledColumns();
+    if (!Game().TakeIfAllowed())
+        return;
+    ShowTotal();
+    // The columns closing up are plain to see; a screen reader's user hears them with the total.
+    if (const int closed = filled - FilledColumns(); closed > 0)
+        Announce(std::to_string(closed) + ClosedColumnsSuffix);
 }
 
 // ---- Game and labels ----
@@ -250,3 +266,36 @@ void TFormPlimsa::ShowGroup()
 }
 
 void TFormPlimsa::ShowTotal() { LabelTotal->SetCaption(std::to_string(Game().TotalScore) + TotalSuffix); }
+
+int TFormPlimsa::FilledColumns()
+{
+    const game::GameSettings& s = Game().GameSettings;
+    int filled = 0;
+    for (int x = s.ColFirst; x <= s.ColLast; ++x)
+        for (int y = s.RowFirst; y <= s.RowLast; ++y)
+            if (Game().Board(x, y) != 0) {
+                ++filled;
+                break;
+            }
+    return filled;
+}
+
+// ---- The board as a grid of cells ----
+
+plat::TGridShape TFormPlimsa::BoardGrid::Shape() const
+{
+    const game::GameSettings& s = game_.GameSettings;
+    return {.FirstCell = {game::CellLeft(s.ColFirst), game::CellTop(s.RowFirst), game::CellWidth, game::CellHeight},
+            .Columns = s.ColLast - s.ColFirst + 1,
+            .Rows = s.RowLast - s.RowFirst + 1};
+}
+
+void TFormPlimsa::BoardGrid::Looks(std::vector<plat::TCellLook>& looks) const
+{
+    const game::GameSettings& s = game_.GameSettings;
+    for (int y = s.RowFirst; y <= s.RowLast; ++y)
+        for (int x = s.ColFirst; x <= s.ColLast; ++x) {
+            const int value = game_.Board(x, y);
+            looks.push_back({.Name = value < 0 ? -value : value, .Selected = value < 0});
+        }
+}

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "game/gameboard.h"
 #include "platform/forms.h"
@@ -53,10 +54,24 @@ private:
     void DealGame();
     void ShowGroup();
     void ShowTotal();
+    // The columns of the active rectangle that hold a mark.
+    int FilledColumns();
+
+    // The board's cells as the image's grid: the active rectangle, each cell by its mark and selection.
+    class BoardGrid : public plat::TImageGrid {
+    public:
+        explicit BoardGrid(const game::GameBoard& game) : game_(game) {}
+        plat::TGridShape Shape() const override;
+        void Looks(std::vector<plat::TCellLook>& looks) const override;
+
+    private:
+        const game::GameBoard& game_;
+    };
 
     std::optional<std::uint64_t> seed_;
     plat::RandomSource random_;
     std::unique_ptr<game::GameBoard> game_;
+    std::unique_ptr<BoardGrid> grid_;
 };
 
 // The program's single main window, set as soon as it is created.

@@ -102,4 +102,6 @@ void HeadlessHost::ChooseItem(TRadioGroup& group, int index)
 
 void HeadlessHost::Resize(int width, int height) { form_->Resized(width, height); }
 
+void HeadlessHost::PressCell(TCellPlace place) { form_->CellPressed(*image_, place); }
+
 }  // namespace plat::headless

@@ -95,6 +95,8 @@ public:
     void ChooseItem(TRadioGroup& group, int index);
     // The user resizes the window to this client area.
     void Resize(int width, int height);
+    // A screen reader presses a cell of the image's grid.
+    void PressCell(TCellPlace place);
 
     // What the form had assistive technology say: how many times, and the last.
     int Announcements = 0;

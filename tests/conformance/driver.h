@@ -11,8 +11,8 @@
 
 namespace conformance {
 
-// A key as the table names it: "b", "1", "Tab", "Left", "Right", "Up", "Down", "Space", "Enter"; a letter in lower
-// case, typed in upper case with Shift.
+// A key as the table names it: "b", "1", "Tab", "Left", "Right", "Up", "Down", "Space", "Enter", "F6"; a letter in
+// lower case, typed in upper case with Shift.
 struct KeyStroke {
     std::string Name;
     plat::TShiftState Shift = 0;
@@ -51,12 +51,19 @@ public:
     virtual void Click(const std::string& button) = 0;
     virtual void Choose(const std::string& group, int item) = 0;
     virtual void Resize(int width, int height) = 0;
+    // A screen reader's press on the board's cell at this column and row of the grid, through the platform's
+    // accessibility interface (the cell's action, or a click on its element).
+    virtual void Activate(int column, int row) = 0;
 
     // What the player sees.
     virtual std::string Caption(const std::string& control) = 0;
     virtual plat::TColor Color(const std::string& label) = 0;
-    // The control with the focus; "none" when no control of the window has it.
+    // The control with the focus; "none" when no control of the window has it. The board's cursor cell is the
+    // image's ("Image").
     virtual std::string Focus() = 0;
+    // The board's cell with the focus as assistive technology reads it: its name and its place ("星・赤 11行1列"),
+    // "none" when no cell has the focus.
+    virtual std::string FocusedCell() = 0;
     virtual int Checked(const std::string& group) = 0;
     // The active rectangle, top to bottom, as the table writes it.
     virtual std::vector<std::string> ActiveRows() = 0;

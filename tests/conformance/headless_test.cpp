@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/accessibility.h"
 #include "platform/headless/headless.h"
 #include "tests/conformance/inprocess.h"
 #include "tests/conformance/runner.h"
@@ -16,7 +17,7 @@ plat::TKeyPress KeyPressOf(const KeyStroke& key)
     static const std::pair<const char*, plat::TKey> named[] = {
         {"Tab", plat::TKey::Tab},     {"Left", plat::TKey::Left},   {"Right", plat::TKey::Right},
         {"Up", plat::TKey::Up},       {"Down", plat::TKey::Down},   {"Space", plat::TKey::Space},
-        {"Enter", plat::TKey::Enter},
+        {"Enter", plat::TKey::Enter}, {"F6", plat::TKey::F6},
     };
     for (const auto& [name, value] : named)
         if (key.Name == name)
@@ -48,10 +49,16 @@ public:
         host_.ChooseItem(*Find<plat::TRadioGroup>(group), item);
     }
     void Resize(int width, int height) override { host_.Resize(width, height); }
+    void Activate(int column, int row) override { host_.PressCell(PlaceOf(column, row)); }
 
     std::string Caption(const std::string& control) override { return Find<plat::TControl>(control)->Caption(); }
     plat::TColor Color(const std::string& label) override { return Find<plat::TControl>(label)->Color(); }
     std::string Focus() override { return form_.ActiveControl() ? form_.ActiveControl()->Name() : "none"; }
+    std::string FocusedCell() override
+    {
+        const plat::TAccessibleCellFace face = plat::AccessibleCellFace(*form_.Image, form_.Image->Cursor());
+        return face.Focused ? face.Name + " " + face.Description : "none";
+    }
     int Checked(const std::string& group) override { return Find<plat::TRadioGroup>(group)->ItemIndex(); }
     std::vector<ErrorBox> Errors() override
     {

@@ -24,14 +24,24 @@ public:
     {
         plimsa_test::LoadActiveRect(Game(), rows);
         Game().DrawBoard();
+        FormPlimsa->Image->GridChanged();
         Drawn();
     }
-    void SetCell(int column, int row, int value) override { Game().Board(column, row) = value; }
+    void SetCell(int column, int row, int value) override
+    {
+        Game().Board(column, row) = value;
+        FormPlimsa->Image->GridChanged();
+    }
     void SetTotal(int total) override { Game().TotalScore = total; }
     std::vector<std::string> ActiveRows() override { return plimsa_test::ActiveRows(Game()); }
 
 protected:
     static game::GameBoard& Game() { return FormPlimsa->Game(); }
+    // The place in the board's grid of the cell at this column and row of the whole grid.
+    static plat::TCellPlace PlaceOf(int column, int row)
+    {
+        return {column - Game().GameSettings.ColFirst, row - Game().GameSettings.RowFirst};
+    }
     // The window's control of that name; a name the window does not have is a mistake in the table.
     template <typename T = plat::TControl>
     static T* Find(const std::string& name)

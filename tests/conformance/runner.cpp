@@ -58,10 +58,16 @@ Point PointOf(const std::vector<std::string>& w)
     throw std::invalid_argument("cell or pixel: " + w[1]);
 }
 
-KeyStroke KeyOf(const std::vector<std::string>& w)
+// "key NAME [shift] [alt] [ctrl] [times N]": the key and how many times it is typed.
+std::pair<KeyStroke, int> KeyOf(std::vector<std::string> w)
 {
+    int times = 1;
+    if (w.size() >= 4 && w[w.size() - 2] == "times") {
+        times = Number(w.back());
+        w.resize(w.size() - 2);
+    }
     if (w.size() < 2)
-        throw std::invalid_argument("key NAME [shift] [alt] [ctrl]");
+        throw std::invalid_argument("key NAME [shift] [alt] [ctrl] [times N]");
     KeyStroke key{w[1], 0};
     for (std::size_t i = 2; i < w.size(); ++i) {
         if (w[i] == "shift")
@@ -73,7 +79,7 @@ KeyStroke KeyOf(const std::vector<std::string>& w)
         else
             throw std::invalid_argument("not a modifier: " + w[i]);
     }
-    return key;
+    return {key, times};
 }
 
 // A key held down or released, with no modifiers.
@@ -116,6 +122,8 @@ void Expect(const std::vector<std::string>& w, Driver& d, std::size_t errorsBefo
         EXPECT_EQ(d.Color(w[2]), colour->second) << "colour of " << w[2] << ", wanted " << w[3];
     } else if (what == "focus") {
         EXPECT_EQ(d.Focus(), w.at(2));
+    } else if (what == "cell") {
+        EXPECT_EQ(d.FocusedCell(), w.at(2)) << "the focused cell";
     } else if (what == "checked") {
         EXPECT_EQ(d.Checked(w.at(2)), Number(w.at(3))) << "checked item of " << w[2];
     } else if (what == "rows") {
@@ -156,7 +164,9 @@ void Do(const std::vector<std::string>& w, Driver& d, std::size_t errorsBefore)
         const Point p = PointOf(w);
         d.TripleClick(p.X, p.Y, p.Button);
     } else if (verb == "key") {
-        d.Key(KeyOf(w));
+        const auto [key, times] = KeyOf(w);
+        for (int i = 0; i < times; ++i)
+            d.Key(key);
     } else if (verb == "hold") {
         d.Hold(HeldKeyOf(w));
     } else if (verb == "release") {
@@ -165,6 +175,10 @@ void Do(const std::vector<std::string>& w, Driver& d, std::size_t errorsBefore)
         d.Click(w.at(1));
     } else if (verb == "choose") {
         d.Choose(w.at(1), Number(w.at(2)));
+    } else if (verb == "activate") {
+        if (w.size() != 4 || w[1] != "cell")
+            throw std::invalid_argument("activate cell COLUMN ROW");
+        d.Activate(Number(w[2]), Number(w[3]));
     } else if (verb == "resize") {
         d.Resize(Number(w.at(1)), Number(w.at(2)));
     } else if (verb == "expect") {

@@ -1,4 +1,5 @@
-// What a screen reader is told as the labels change: one announcement per event, wherever the focus is.
+// What a screen reader is told as the labels change: one announcement per event, wherever the focus is, with the
+// columns a take closed up.
 #include <functional>
 #include <string>
 #include <vector>
@@ -21,7 +22,7 @@ TEST_F(FormTest, EachEventAnnouncesWhatItChangedInTheLabelsOnce)
     const std::vector<Step> steps = {
         {"a press on the three", [&] { PressCell(4, Bottom); }, "3個、4点"},
         {"the same group pressed again", [&] { PressCell(5, Bottom); }, ""},
-        {"P takes it", [&] { Type(Letter(U'p')); }, "合計 4点"},
+        {"P takes it, and two columns close up", [&] { Type(Letter(U'p')); }, "合計 4点、2列詰めた"},
         {"P with nothing selected", [&] { Type(Letter(U'p')); }, ""},
         {"a press on the lone one, moved left", [&] { PressCell(5, Bottom); }, "1個、-20点"},
         {"Tab moves the focus", [&] { Type(Key(TKey::Tab)); }, ""},
@@ -34,7 +35,14 @@ TEST_F(FormTest, EachEventAnnouncesWhatItChangedInTheLabelsOnce)
          },
          "2個、1点"},
         {"a double-click on it takes it and selects the mark that falls in", [&] { DoubleClickCell(4, Bottom); },
-         "1個、-20点、合計 1点"},
+         "1個、-20点、合計 1点、1列詰めた"},
+        {"a press on a pair above another",
+         [&] {
+             LoadBoard({"11", "22"});
+             PressCell(4, Bottom - 1);
+         },
+         "2個、1点"},
+        {"P takes it, and no column closes", [&] { Type(Letter(U'p')); }, "合計 2点"},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);

@@ -144,6 +144,9 @@ public:
         return boxes;
     }
     std::string Title() override { return plat::TApplication::Title(); }
+    // Not yet driven through this back end's accessibility interface: the cases that need it are skipped.
+    void Activate(int, int) override { throw std::logic_error("activate is not driven on this back end yet"); }
+    std::string FocusedCell() override { throw std::logic_error("the focused cell is not read on this back end yet"); }
     bool Closed() override { return !window_.Window()->isVisible(); }
 
 private:

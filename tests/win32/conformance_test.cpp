@@ -83,6 +83,10 @@ public:
 
     std::string BackEnd() const override { return "win32"; }
 
+    // Not yet driven through this back end's accessibility interface: the cases that need it are skipped.
+    void Activate(int, int) override { throw std::logic_error("activate is not driven on this back end yet"); }
+    std::string FocusedCell() override { throw std::logic_error("the focused cell is not read on this back end yet"); }
+
     void Press(int x, int y, plat::TMouseButton button) override
     {
         const MouseMessages m = MessagesOf(button);
