@@ -355,8 +355,10 @@ bool TForm::SwitchPart()
 void TForm::PressCell(TImage& image, TCellPlace place)
 {
     const TRect cell = image.GridShape().CellRect(place);
+    const int x = cell.Left + cell.Width / 2;
+    const int y = cell.Top + cell.Height / 2;
     image.SetCursor(place);
-    Handle([&] { image.MouseDown(TMouseButton::mbLeft, ssLeft, cell.Left + cell.Width / 2, cell.Top + cell.Height / 2); });
+    Handle([&] { image.MouseDown(TMouseButton::mbLeft, ssLeft, x, y); });
 }
 
 void TForm::CellPressed(TImage& image, TCellPlace place)

@@ -179,7 +179,6 @@ TFormPlimsa::TFormPlimsa(plat::TFormHost& host, std::optional<std::uint64_t> see
 
 TFormPlimsa::~TFormPlimsa()
 {
-    Image->SetGrid(nullptr);
     if (FormPlimsa == this)
         FormPlimsa = nullptr;
 }
