@@ -94,7 +94,7 @@ ShownControl ControlWindow::ControlOf(HWND window)
 void ControlWindow::GridReshaped()
 {
     TableRebuilt(window_);
-    ShowRing();
+    ShowRing(GetFocus() == window_);
 }
 
 void ControlWindow::CellsChanged(const std::vector<TCellPlace>& cells)
@@ -104,7 +104,7 @@ void ControlWindow::CellsChanged(const std::vector<TCellPlace>& cells)
 
 void ControlWindow::CursorMoved()
 {
-    ShowRing();
+    ShowRing(GetFocus() == window_);
     CursorCellFocused(window_, static_cast<const TImage&>(control_));
 }
 
@@ -139,13 +139,13 @@ LRESULT ControlWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam)
         // Only the form gives the board the focus (F6); the keys then move its cursor.
         if (control_.Kind() == TControlKind::Image) {
             host_.Form()->FocusChanged(&control_);
-            ShowRing();
+            ShowRing(true);
             CursorCellFocused(window_, static_cast<const TImage&>(control_));
         }
         break;
     case WM_KILLFOCUS:
         if (control_.Kind() == TControlKind::Image)
-            ShowRing();
+            ShowRing(false);
         break;
     case WM_COMMAND:
         host_.ControlNotified(reinterpret_cast<HWND>(lParam), HIWORD(wParam));

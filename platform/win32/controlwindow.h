@@ -91,7 +91,8 @@ private:
     // The part of the image's bitmap written since it was last shown is painted again.
     void ShowChanges();
     // The ring is painted again where it was and where it is now: the cursor moved, or the focus came or went.
-    void ShowRing();
+    // focused: whether the window has the native focus, which is changing during WM_KILLFOCUS.
+    void ShowRing(bool focused);
 
     // radiogroup.cpp
     void CreateItems();

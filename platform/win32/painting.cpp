@@ -72,10 +72,10 @@ void ControlWindow::PaintRing(HDC dc)
     }
 }
 
-void ControlWindow::ShowRing()
+void ControlWindow::ShowRing(bool focused)
 {
     const PixelBox now =
-        GetFocus() == window_ ? FocusRingBounds(static_cast<const TImage&>(control_), host_.Ratio()) : PixelBox{};
+        focused ? FocusRingBounds(static_cast<const TImage&>(control_), host_.Ratio()) : PixelBox{};
     for (const PixelBox& box : {ringShown_, now}) {
         const RECT area{box.Left, box.Top, box.Right, box.Bottom};
         if (!box.Empty())

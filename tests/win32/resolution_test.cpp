@@ -414,6 +414,16 @@ TEST(Win32FocusRing, ShowsOverTheBoardOnlyWhileItHasTheFocusAtEveryResolution)
 
         window.Type({}, VK_F6);
         ASSERT_NE(GetFocus(), image);
-        EXPECT_EQ(Differences(ReadShown(image), pressed), "") << "every pixel as before the ring";
+        EXPECT_EQ(Differences(ReadShown(image), pressed), "") << "every pixel as before the ring, after F6";
+
+        // A click on the checked size takes the focus from the board, and the ring goes with it.
+        window.Type({}, VK_F6);
+        ASSERT_EQ(GetFocus(), image);
+        const plat::TRadioGroup& size = *window.Form().RadioGroupSize;
+        HWND item = window.Item(size, size.ItemIndex());
+        window.Mouse(item, WM_LBUTTONDOWN, MK_LBUTTON, 4, 4);
+        window.Mouse(item, WM_LBUTTONUP, 0, 4, 4);
+        ASSERT_EQ(GetFocus(), item);
+        EXPECT_EQ(Differences(ReadShown(image), pressed), "") << "every pixel as before the ring, after a click";
     }
 }
