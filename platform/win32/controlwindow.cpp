@@ -83,12 +83,29 @@ LRESULT CALLBACK ControlWindow::Proc(HWND window, UINT message, WPARAM wParam, L
     return self->Handle(message, wParam, lParam);
 }
 
-std::optional<TAccessibleFace> ControlWindow::FaceOf(HWND window)
+ShownControl ControlWindow::ControlOf(HWND window)
 {
     const auto* self = reinterpret_cast<const ControlWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     if (!self || !self->host_.Form())
-        return std::nullopt;
-    return AccessibleFace(self->control_);
+        return {};
+    return {&self->control_, self->host_.Ratio()};
+}
+
+void ControlWindow::GridReshaped()
+{
+    TableRebuilt(window_);
+    ShowRing(GetFocus() == window_);
+}
+
+void ControlWindow::CellsChanged(const std::vector<TCellPlace>& cells)
+{
+    win32::CellsChanged(window_, static_cast<const TImage&>(control_), cells);
+}
+
+void ControlWindow::CursorMoved()
+{
+    ShowRing(GetFocus() == window_);
+    CursorCellFocused(window_, static_cast<const TImage&>(control_));
 }
 
 LRESULT ControlWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam)
@@ -112,7 +129,24 @@ LRESULT ControlWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SETFONT:
         return 0;
     case WM_GETOBJECT:
-        return AccessibleObject(window_, &FaceOf, wParam, lParam);
+        return AccessibleObject(window_, &ControlOf, wParam, lParam);
+    case PressCellMessage:
+        if (control_.Kind() == TControlKind::Image)
+            host_.Form()->CellPressed(static_cast<TImage&>(control_),
+                                      {static_cast<int>(wParam), static_cast<int>(lParam)});
+        return 0;
+    case WM_SETFOCUS:
+        // Only the form gives the board the focus (F6); the keys then move its cursor.
+        if (control_.Kind() == TControlKind::Image) {
+            host_.Form()->FocusChanged(&control_);
+            ShowRing(true);
+            CursorCellFocused(window_, static_cast<const TImage&>(control_));
+        }
+        break;
+    case WM_KILLFOCUS:
+        if (control_.Kind() == TControlKind::Image)
+            ShowRing(false);
+        break;
     case WM_COMMAND:
         host_.ControlNotified(reinterpret_cast<HWND>(lParam), HIWORD(wParam));
         return 0;

@@ -5,9 +5,10 @@
 #include <optional>
 #include <vector>
 
-#include "platform/accessibility.h"
 #include "platform/forms.h"
+#include "platform/pixels.h"
 #include "platform/presscount.h"
+#include "platform/win32/accessibility.h"
 #include "platform/win32/gdicanvas.h"
 #include "platform/win32/winapi.h"
 
@@ -25,7 +26,9 @@ public:
     // The brush of the form's colour, and window's client area in dc filled with it.
     virtual HBRUSH FaceBrush() const = 0;
     virtual void FillFace(HDC dc, HWND window) const = 0;
-    // Logical pixels (96 dpi, the design's) to device pixels at the current resolution, and back: a length.
+    // Device pixels per logical pixel (96 dpi, the design's) at the current resolution.
+    virtual double Ratio() const = 0;
+    // Logical pixels to device pixels at the current resolution, and back: a length.
     virtual int ToDevice(int logical) const = 0;
     virtual int ToLogical(int device) const = 0;
     // The logical pixel whose device pixels hold this one, the exact inverse of ToDevice.
@@ -67,10 +70,13 @@ public:
     void CaptionChanged() override;
     void ColorChanged() override { InvalidateRect(window_, nullptr, TRUE); }
     void ItemIndexChanged() override;
+    void GridReshaped() override;
+    void CellsChanged(const std::vector<TCellPlace>& cells) override;
+    void CursorMoved() override;
 
 private:
-    // The face of the control shown by one of our own classes' windows, while the form lives.
-    static std::optional<TAccessibleFace> FaceOf(HWND window);
+    // The control shown by one of our own classes' windows, while the form lives.
+    static ShownControl ControlOf(HWND window);
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT MouseDown(UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -80,8 +86,13 @@ private:
     void PaintPanel(HDC dc);
     void PaintImage(HDC dc);
     void PaintLabel(HDC dc);
+    // The board's focus ring over the bitmap, where the platform puts it.
+    void PaintRing(HDC dc);
     // The part of the image's bitmap written since it was last shown is painted again.
     void ShowChanges();
+    // The ring is painted again where it was and where it is now: the cursor moved, or the focus came or went.
+    // focused: whether the window has the native focus, which is changing during WM_KILLFOCUS.
+    void ShowRing(bool focused);
 
     // radiogroup.cpp
     void CreateItems();
@@ -94,6 +105,7 @@ private:
     HFONT font_ = nullptr;
     WNDPROC groupBoxProc_ = nullptr;  // the BUTTON class's own procedure, under ours for a group box
     PressCounter presses_;  // the image's presses in quick succession
+    PixelBox ringShown_{};  // the device pixels of the board's focus ring as last shown; empty: none
 };
 
 }  // namespace plat::win32

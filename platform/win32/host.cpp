@@ -6,6 +6,7 @@
 
 #include <utility>
 
+#include "platform/win32/accessibility.h"
 #include "platform/win32/controlwindow.h"
 #include "platform/win32/dpiapi.h"
 #include "platform/win32/schemecolors.h"
@@ -183,6 +184,12 @@ void Win32Host::ControlNotified(HWND from, WORD code)
         form_->ButtonClicked(static_cast<TButton&>(*control));
     else if (control->Kind() == TControlKind::RadioGroup)
         form_->ItemClicked(static_cast<TRadioGroup&>(*control), shown_.ItemIndexOf(from));
+}
+
+void Win32Host::Announce(const std::string& text)
+{
+    // Where the system has no announcements of an application's own, the labels' live regions say what changed.
+    win32::Announce(formWindow_, text);
 }
 
 void Win32Host::Closed()

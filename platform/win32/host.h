@@ -37,6 +37,7 @@ public:
     void ClientSizeChanged() override;
     void FocusControl(TControl& control) override;
     void Closed() override;
+    void Announce(const std::string& text) override;
 
 private:
     // ControlHost
@@ -44,6 +45,7 @@ private:
     HFONT FontFor(const TFontSpec& wanted) override;
     HBRUSH FaceBrush() const override { return formBrush_; }
     void FillFace(HDC dc, HWND window) const override;
+    double Ratio() const override { return dpi_ / 96.0; }
     // A length rounded to the nearest, either way.
     int ToDevice(int logical) const override { return DevicePixel(logical, Ratio()); }
     int ToLogical(int device) const override { return MulDiv(device, 96, static_cast<int>(dpi_)); }
@@ -64,8 +66,6 @@ private:
     // Shows the focus rectangles (and with Alt the underlines) once the keyboard moves the focus, where they start
     // hidden.
     void ShowKeyboardCues(WPARAM key);
-    // Device pixels to a logical one at the monitor's resolution.
-    double Ratio() const { return dpi_ / 96.0; }
     void ChangeDpi(UINT dpi, const RECT& suggested);
     void DropFonts();
 

@@ -24,6 +24,8 @@ TKey DialogKeyOf(WPARAM key)
         return TKey::Space;
     case VK_RETURN:
         return TKey::Enter;
+    case VK_F6:
+        return TKey::F6;
     default:
         return TKey::Other;
     }
@@ -47,7 +49,7 @@ void Win32Host::ShowKeyboardCues(WPARAM key)
     if (key == VK_MENU)
         cues = UISF_HIDEFOCUS | UISF_HIDEACCEL;
     else if (const TKey moved = DialogKeyOf(key); moved == TKey::Tab || moved == TKey::Left || moved == TKey::Right ||
-                                                   moved == TKey::Up || moved == TKey::Down)
+                                                   moved == TKey::Up || moved == TKey::Down || moved == TKey::F6)
         cues = UISF_HIDEFOCUS;
     if (cues != 0)
         SendMessageW(formWindow_, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, cues), 0);

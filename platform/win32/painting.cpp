@@ -1,8 +1,10 @@
-// What our own classes' windows paint: the raised panel, the board's bitmap one to one, a label's fill and caption.
+// What our own classes' windows paint: the raised panel, the board's bitmap one to one with the focus ring over it,
+// a label's fill and caption.
 #include "platform/win32/controlwindow.h"
 
 #include <algorithm>
 
+#include "platform/focusring.h"
 #include "platform/win32/schemecolors.h"
 
 namespace plat::win32 {
@@ -53,6 +55,33 @@ void ControlWindow::PaintImage(HDC dc)
         FillRect(dc, &right, host_.FaceBrush());
     if (below.top < below.bottom)
         FillRect(dc, &below, host_.FaceBrush());
+    PaintRing(dc);
+}
+
+void ControlWindow::PaintRing(HDC dc)
+{
+    // The window's own focus as well as the form's: a click on another control takes the focus before the form
+    // hears of it, and the ring must go with it.
+    if (GetFocus() != window_)
+        return;
+    for (const TRingBox& ring : FocusRing(static_cast<const TImage&>(control_), host_.Ratio())) {
+        const RECT box{ring.Box.Left, ring.Box.Top, ring.Box.Right, ring.Box.Bottom};
+        HBRUSH fill = CreateSolidBrush(ShownColor(ring.Color));
+        FillRect(dc, &box, fill);
+        DeleteObject(fill);
+    }
+}
+
+void ControlWindow::ShowRing(bool focused)
+{
+    const PixelBox now =
+        focused ? FocusRingBounds(static_cast<const TImage&>(control_), host_.Ratio()) : PixelBox{};
+    for (const PixelBox& box : {ringShown_, now}) {
+        const RECT area{box.Left, box.Top, box.Right, box.Bottom};
+        if (!box.Empty())
+            InvalidateRect(window_, &area, FALSE);
+    }
+    ringShown_ = now;
 }
 
 void ControlWindow::ShowChanges()

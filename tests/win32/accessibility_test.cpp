@@ -1,12 +1,15 @@
 // What a screen reader reads of the real windows under Wine, as an Active Accessibility client in the same process:
-// each control's object from its window (roles, names, descriptions, values, Alt shortcuts), and the events a
-// WinEvent hook receives when the labels change after a press and a take.
+// each control's object from its window (roles, names, descriptions, values, Alt shortcuts), the board's table of
+// cells (their names, places and states, navigation, hit tests, the press a reader makes), and the events a WinEvent
+// hook receives when the labels change after a press and a take and when the board's cells change or take the focus.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/win32/accessibility.h"
 #include "tests/win32/formwindow.h"
 
 #include <oleacc.h>  // after <windows.h> (formwindow.h), as the platform layer's headers want it
@@ -97,7 +100,7 @@ TEST_F(Win32Accessibility, ControlsHaveTheirRolesNamesAndDescriptions)
     const std::wstring boardDescription = Wide(design.Controls[0].AccessibleDescription);
     const Case cases[] = {
         {"window", window_.Handle(), ROLE_SYSTEM_CLIENT, false, Wide(design.Caption), L"", L"", L""},
-        {"board", Window(Form().Image), ROLE_SYSTEM_GRAPHIC, false, L"盤面", boardDescription, L"", L""},
+        {"board", Window(Form().Image), ROLE_SYSTEM_TABLE, false, L"盤面", boardDescription, L"", L""},
         {"panel", Window(Form().PanelMain), ROLE_SYSTEM_GROUPING, false, L"操作パネル", L"", L"", L""},
         {"size group", Window(Form().RadioGroupSize), ROLE_SYSTEM_GROUPING, true, L"サイズ", L"", L"", L""},
         {"size item", window_.Item(*Form().RadioGroupSize, 0), ROLE_SYSTEM_RADIOBUTTON, true, L"大",
@@ -131,6 +134,7 @@ TEST_F(Win32Accessibility, ControlsHaveTheirRolesNamesAndDescriptions)
 struct Heard {
     DWORD Event;
     HWND Window;
+    LONG Child;
     std::wstring Name, Value;
 };
 
@@ -143,7 +147,7 @@ void CALLBACK Hear(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG ch
     IAccessible* accessible = nullptr;
     VARIANT which;
     VariantInit(&which);
-    Heard h{event, window, L"", L""};
+    Heard h{event, window, child, L"", L""};
     if (SUCCEEDED(AccessibleObjectFromEvent(window, static_cast<DWORD>(object), static_cast<DWORD>(child),
                                             &accessible, &which))) {
         const Reading reading = ReadObject(accessible, which);
@@ -180,16 +184,19 @@ protected:
         return found;
     }
 
-    // The three events that announce one changed label, each heard once, each reading the label's new caption
-    // (trimmed) as its value and in its name.
+    // The events that announce one changed label, each heard once, each reading the label's new caption (trimmed)
+    // as its value and in its name: its name and value changed, and where the system does not say the form's
+    // announcements itself (Wine's UI Automation has no notifications), its live region's content.
     void ExpectAnnounced(const plat::TControl* label)
     {
         SCOPED_TRACE(label->Name());
         std::wstring caption = Text(Window(label));
         caption.erase(caption.find_last_not_of(L"　 ") + 1);
         const std::vector<Heard> found = HeardFor(Window(label));
-        const DWORD expected[] = {EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_VALUECHANGE, EVENT_OBJECT_LIVEREGIONCHANGED};
-        ASSERT_EQ(found.size(), std::size(expected));
+        std::vector<DWORD> expected = {EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_VALUECHANGE};
+        if (!plat::win32::SystemAnnounces())
+            expected.push_back(EVENT_OBJECT_LIVEREGIONCHANGED);
+        ASSERT_EQ(found.size(), expected.size());
         for (std::size_t i = 0; i < found.size(); ++i) {
             EXPECT_EQ(found[i].Event, expected[i]);
             EXPECT_EQ(found[i].Value, caption);
@@ -228,6 +235,356 @@ TEST_F(Win32Announcements, LabelsAreAnnouncedOnceWhenTheirCaptionChanges)
     Press(*cell, WM_LBUTTONDBLCLK);
     ASSERT_NE(Form().Game().TotalScore, before);
     ExpectAnnounced(Form().LabelTotal);
+}
+
+// ---- The board as a table of cells ----
+
+VARIANT ChildId(LONG id)
+{
+    VARIANT child;
+    VariantInit(&child);
+    child.vt = VT_I4;
+    child.lVal = id;
+    return child;
+}
+
+// The board's object as a client holds it, and what it reads of the cells. A cell is named by its child id: 1 for
+// the top-left cell, row by row.
+class Win32BoardTable : public Win32Accessibility {
+protected:
+    Win32BoardTable()
+    {
+        AccessibleObjectFromWindow(Window(Form().Image), static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                                   reinterpret_cast<void**>(&board_));
+    }
+    ~Win32BoardTable() override
+    {
+        if (board_)
+            board_->Release();
+    }
+
+    IAccessible& Board() { return *board_; }
+    const plat::TGridShape& Shape() { return Form().Image->GridShape(); }
+    LONG IdOf(plat::TCellPlace place) { return place.Row * Shape().Columns + place.Column + 1; }
+    plat::TCellPlace PlaceOf(LONG id)
+    {
+        return {static_cast<int>(id - 1) % Shape().Columns, static_cast<int>(id - 1) / Shape().Columns};
+    }
+    LONG Cells() { return Shape().Columns * Shape().Rows; }
+
+    std::wstring Name(LONG id)
+    {
+        return Read([&](BSTR* text) { return board_->get_accName(ChildId(id), text); });
+    }
+    std::wstring Description(LONG id)
+    {
+        return Read([&](BSTR* text) { return board_->get_accDescription(ChildId(id), text); });
+    }
+    long State(LONG id)
+    {
+        VARIANT state;
+        VariantInit(&state);
+        return SUCCEEDED(board_->get_accState(ChildId(id), &state)) && state.vt == VT_I4 ? state.lVal : -1;
+    }
+    RECT Location(LONG id)
+    {
+        long left = 0, top = 0, width = 0, height = 0;
+        EXPECT_EQ(board_->accLocation(&left, &top, &width, &height, ChildId(id)), S_OK) << id;
+        return {left, top, left + width, top + height};
+    }
+    // The child a move leads to; none where the object answers with none.
+    std::optional<LONG> Navigate(LONG from, long direction)
+    {
+        VARIANT end;
+        VariantInit(&end);
+        if (board_->accNavigate(direction, ChildId(from), &end) != S_OK || end.vt != VT_I4)
+            return std::nullopt;
+        return end.lVal;
+    }
+    std::optional<LONG> HitTest(POINT screen)
+    {
+        VARIANT child;
+        VariantInit(&child);
+        if (board_->accHitTest(screen.x, screen.y, &child) != S_OK || child.vt != VT_I4)
+            return std::nullopt;
+        return child.lVal;
+    }
+    // The focused cell; none when the object gives no child.
+    std::optional<LONG> Focus()
+    {
+        VARIANT child;
+        VariantInit(&child);
+        if (board_->get_accFocus(&child) != S_OK || child.vt != VT_I4 || child.lVal == CHILDID_SELF)
+            return std::nullopt;
+        return child.lVal;
+    }
+    // The selected cells as a client collects them: none, one child, or an enumeration of children.
+    std::vector<LONG> Selection()
+    {
+        VARIANT selection;
+        VariantInit(&selection);
+        std::vector<LONG> ids;
+        if (FAILED(board_->get_accSelection(&selection)))
+            return ids;
+        if (selection.vt == VT_I4)
+            ids.push_back(selection.lVal);
+        if (selection.vt == VT_UNKNOWN && selection.punkVal) {
+            IEnumVARIANT* children = nullptr;
+            if (SUCCEEDED(selection.punkVal->QueryInterface(IID_IEnumVARIANT, reinterpret_cast<void**>(&children)))) {
+                VARIANT child;
+                ULONG fetched = 0;
+                while (children->Next(1, &child, &fetched) == S_OK && fetched == 1)
+                    ids.push_back(child.vt == VT_I4 ? child.lVal : -1);
+                children->Release();
+            }
+            selection.punkVal->Release();
+        }
+        return ids;
+    }
+    // The cells of the selected group, from the game, in child ids, ascending.
+    std::vector<LONG> GroupIds()
+    {
+        const game::GameBoard& game = Form().Game();
+        std::vector<LONG> ids;
+        for (int i = 1; i <= game.Selection.SelCount; ++i) {
+            const game::CellPos cell = game.Selection.SelCells[i];
+            ids.push_back(IdOf({cell.Column - game.GameSettings.ColFirst, cell.Row - game.GameSettings.RowFirst}));
+        }
+        std::sort(ids.begin(), ids.end());
+        return ids;
+    }
+    // A cell of a group of two or more, as a child id.
+    LONG GroupCell()
+    {
+        const auto cell = plimsa_win32_test::FindCell(Form().Game(), true);
+        EXPECT_TRUE(cell);
+        const game::GameSettings& s = Form().Game().GameSettings;
+        return cell ? IdOf({cell->Column - s.ColFirst, cell->Row - s.RowFirst}) : 1;
+    }
+
+    IAccessible* board_ = nullptr;
+};
+
+constexpr long CellStates = STATE_SYSTEM_SELECTABLE | STATE_SYSTEM_FOCUSABLE;
+
+// The board is a table of 14 x 11 cells, its children row by row: each a cell named by what it shows, its place as
+// its description, selectable and focusable, its one action 「選ぶ」. A press on a group renames its cells, and only
+// those, with the selection's mark, and selects them.
+TEST_F(Win32BoardTable, CellsAreItsChildrenRowByRowWithNamesPlacesAndStates)
+{
+    ASSERT_TRUE(board_);
+    long count = 0;
+    ASSERT_EQ(Board().get_accChildCount(&count), S_OK);
+    EXPECT_EQ(count, 14 * 11);
+    ASSERT_EQ(count, Cells());
+    const struct {
+        LONG Id;
+        const wchar_t* Place;
+    } places[] = {{1, L"1行1列"}, {2, L"1行2列"}, {15, L"2行1列"}, {14 * 11, L"11行14列"}};
+    for (const auto& p : places)
+        EXPECT_EQ(Description(p.Id), p.Place) << p.Id;
+
+    std::vector<std::wstring> before;
+    for (LONG id = 1; id <= Cells(); ++id) {
+        SCOPED_TRACE(id);
+        VARIANT role;
+        VariantInit(&role);
+        ASSERT_EQ(Board().get_accRole(ChildId(id), &role), S_OK);
+        EXPECT_EQ(role.lVal, ROLE_SYSTEM_CELL);
+        before.push_back(Name(id));
+        EXPECT_EQ(before.back(), Wide(plat::AccessibleCellFace(*Form().Image, PlaceOf(id)).Name));
+        EXPECT_EQ(before.back().find_first_of(L" 　"), std::wstring::npos);
+        EXPECT_EQ(before.back().find(L"選択中"), std::wstring::npos);
+        EXPECT_EQ(Description(id), Wide(plat::SpokenPlace(PlaceOf(id))));
+        EXPECT_EQ(State(id), CellStates);
+        EXPECT_EQ(Read([&](BSTR* text) { return Board().get_accDefaultAction(ChildId(id), text); }), L"選ぶ");
+        IDispatch* object = reinterpret_cast<IDispatch*>(1);
+        EXPECT_EQ(Board().get_accChild(ChildId(id), &object), S_FALSE);
+        EXPECT_EQ(object, nullptr);
+    }
+    BSTR past = nullptr;
+    EXPECT_TRUE(FAILED(Board().get_accName(ChildId(Cells() + 1), &past)));
+    EXPECT_TRUE(Selection().empty());
+
+    const LONG pressed = GroupCell();
+    const plat::TRect rect = Shape().CellRect(PlaceOf(pressed));
+    window_.Mouse(Window(Form().Image), WM_LBUTTONDOWN, MK_LBUTTON, rect.Left + rect.Width / 2,
+                  rect.Top + rect.Height / 2);
+    const std::vector<LONG> group = GroupIds();
+    ASSERT_GE(group.size(), 2u);
+    EXPECT_EQ(Selection(), group);
+    for (LONG id = 1; id <= Cells(); ++id) {
+        SCOPED_TRACE(id);
+        if (std::find(group.begin(), group.end(), id) != group.end()) {
+            EXPECT_EQ(Name(id), before[static_cast<std::size_t>(id - 1)] + L"・選択中");
+            EXPECT_EQ(State(id), CellStates | STATE_SYSTEM_SELECTED);
+        } else {
+            EXPECT_EQ(Name(id), before[static_cast<std::size_t>(id - 1)]);
+            EXPECT_EQ(State(id), CellStates);
+        }
+    }
+}
+
+// The arrows of a reader's object navigation follow the table and stop at its edges; the table leads to its first
+// and last cells. Each cell lies on the screen where the board shows it, at 100 % and at 150 %: its location's
+// centre hits it, cells side by side touch, and a point of the image off the grid is the table itself.
+TEST_F(Win32BoardTable, NavigationLocationsAndHitTestsFollowTheGrid)
+{
+    ASSERT_TRUE(board_);
+    const LONG columns = Shape().Columns;
+    const LONG last = Cells();
+    const struct {
+        LONG From;
+        long Direction;
+        std::optional<LONG> To;
+    } moves[] = {
+        {1, NAVDIR_RIGHT, 2},
+        {1, NAVDIR_DOWN, columns + 1},
+        {1, NAVDIR_LEFT, std::nullopt},
+        {1, NAVDIR_UP, std::nullopt},
+        {columns, NAVDIR_RIGHT, std::nullopt},
+        {columns + 2, NAVDIR_UP, 2},
+        {columns + 2, NAVDIR_LEFT, columns + 1},
+        {last, NAVDIR_DOWN, std::nullopt},
+        {last, NAVDIR_RIGHT, std::nullopt},
+        {last, NAVDIR_UP, last - columns},
+        {CHILDID_SELF, NAVDIR_FIRSTCHILD, 1},
+        {CHILDID_SELF, NAVDIR_LASTCHILD, last},
+    };
+    for (const auto& m : moves)
+        EXPECT_EQ(Navigate(m.From, m.Direction), m.To) << "from " << m.From << " direction " << m.Direction;
+
+    HWND image = Window(Form().Image);
+    for (const UINT dpi : {96u, 144u}) {
+        SCOPED_TRACE(testing::Message() << dpi << " dpi");
+        if (window_.Dpi() != dpi)
+            window_.ChangeDpi(dpi);
+        const double ratio = dpi / 96.0;
+        POINT origin{0, 0};
+        ClientToScreen(image, &origin);
+        for (const LONG id : {1L, 2L, columns, columns + 1, columns + 2, last}) {
+            SCOPED_TRACE(id);
+            const RECT box = Location(id);
+            const plat::TRect cell = Shape().CellRect(PlaceOf(id));
+            EXPECT_EQ(box.left, origin.x + plat::DevicePixel(cell.Left, ratio));
+            EXPECT_EQ(box.top, origin.y + plat::DevicePixel(cell.Top, ratio));
+            EXPECT_EQ(box.right, origin.x + plat::DevicePixel(cell.Left + cell.Width, ratio));
+            EXPECT_EQ(box.bottom, origin.y + plat::DevicePixel(cell.Top + cell.Height, ratio));
+            EXPECT_EQ(HitTest({(box.left + box.right) / 2, (box.top + box.bottom) / 2}), id);
+            EXPECT_EQ(HitTest({box.left, box.top}), id);
+            EXPECT_EQ(HitTest({box.right - 1, box.bottom - 1}), id);
+        }
+        EXPECT_EQ(Location(1).right, Location(2).left);
+        EXPECT_EQ(Location(1).bottom, Location(columns + 1).top);
+        // The image's top-left pixel lies outside the dealt grid, in the black round it.
+        ASSERT_FALSE(Form().Image->CellAt(0, 0));
+        EXPECT_EQ(HitTest(origin), CHILDID_SELF);
+    }
+}
+
+// The events of a reader's hook on the board window: focus, names, states and the table's order.
+class Win32BoardEvents : public Win32BoardTable {
+protected:
+    Win32BoardEvents()
+    {
+        heard = &events_;
+        hook_ = SetWinEventHook(EVENT_OBJECT_REORDER, EVENT_OBJECT_NAMECHANGE, nullptr, Hear, GetCurrentProcessId(),
+                                0, WINEVENT_OUTOFCONTEXT);
+    }
+    ~Win32BoardEvents() override
+    {
+        UnhookWinEvent(hook_);
+        heard = nullptr;
+    }
+
+    // The cells named by the events of one kind heard on the board, ascending; the window's own events (the
+    // system's focus event for the window, say) left out.
+    std::vector<LONG> Children(DWORD event)
+    {
+        std::vector<LONG> children;
+        for (const Heard& h : events_)
+            if (h.Event == event && h.Window == Window(Form().Image) && h.Child != CHILDID_SELF)
+                children.push_back(h.Child);
+        std::sort(children.begin(), children.end());
+        return children;
+    }
+    // The names the focus events read, in the order heard.
+    std::vector<std::wstring> FocusNames()
+    {
+        std::vector<std::wstring> names;
+        for (const Heard& h : events_)
+            if (h.Event == EVENT_OBJECT_FOCUS && h.Window == Window(Form().Image))
+                names.push_back(h.Name);
+        return names;
+    }
+
+    std::vector<Heard> events_;
+    HWINEVENTHOOK hook_ = nullptr;
+};
+
+// A reader's press on a cell: the call returns before the game runs; once the messages are handled the cell's group
+// is selected, the count and price labels say so, and the names and states of exactly the group's cells changed.
+TEST_F(Win32BoardEvents, ADefaultActionPressesTheCellOnceTheCallHasReturned)
+{
+    ASSERT_TRUE(board_ && hook_);
+    const LONG cell = GroupCell();
+    const std::wstring count = Text(Window(Form().LabelCount));
+    ASSERT_EQ(Board().accDoDefaultAction(ChildId(cell)), S_OK);
+    EXPECT_EQ(Form().Game().Selection.SelCount, 0) << "the press ran inside the reader's call";
+    EXPECT_EQ(Text(Window(Form().LabelCount)), count);
+
+    window_.Pump();
+    const std::vector<LONG> group = GroupIds();
+    ASSERT_GE(group.size(), 2u);
+    EXPECT_EQ(Selection(), group);
+    EXPECT_EQ(Name(cell).substr(Name(cell).size() - 4), L"・選択中");
+    EXPECT_EQ(Text(Window(Form().LabelCount)).substr(0, 2), std::to_wstring(group.size()) + L"個");
+    EXPECT_EQ(Children(EVENT_OBJECT_NAMECHANGE), group);
+    EXPECT_EQ(Children(EVENT_OBJECT_STATECHANGE), group);
+    EXPECT_TRUE(Children(EVENT_OBJECT_FOCUS).empty()) << "the board does not have the focus";
+
+    EXPECT_TRUE(FAILED(Board().accDoDefaultAction(ChildId(Cells() + 1))));
+}
+
+// F6 gives the cursor's cell the focus: the reader hears it and reads it as focused; an arrow moves the focus to the
+// next cell; F6 back leaves no cell focused. A new deal of another size rebuilds the table.
+TEST_F(Win32BoardEvents, F6FocusesTheCursorsCellAndANewSizeReordersTheTable)
+{
+    ASSERT_TRUE(board_ && hook_);
+    EXPECT_FALSE(Focus());
+    window_.Type({}, VK_F6);
+    const LONG first = IdOf(Form().Image->Cursor());
+    EXPECT_EQ(Focus(), first);
+    EXPECT_EQ(State(first), CellStates | STATE_SYSTEM_FOCUSED);
+    EXPECT_EQ(Children(EVENT_OBJECT_FOCUS), std::vector<LONG>{first});
+    // After the system's event for the window, which reads as the table, the cell's: what the reader says last.
+    ASSERT_FALSE(FocusNames().empty());
+    EXPECT_EQ(FocusNames().back(), Name(first));
+
+    events_.clear();
+    window_.Type({}, VK_RIGHT);
+    EXPECT_EQ(Focus(), first + 1);
+    EXPECT_EQ(State(first), CellStates);
+    EXPECT_EQ(Children(EVENT_OBJECT_FOCUS), std::vector<LONG>{first + 1});
+
+    events_.clear();
+    window_.Type({}, VK_F6);
+    EXPECT_FALSE(Focus());
+    EXPECT_EQ(State(first + 1), CellStates);
+    EXPECT_TRUE(Children(EVENT_OBJECT_FOCUS).empty()) << "no cell takes the focus";
+
+    // The smallest size, then a new deal: 8 x 7 cells.
+    events_.clear();
+    SendMessageW(window_.Item(*Form().RadioGroupSize, 2), BM_CLICK, 0, 0);
+    SendMessageW(Window(Form().ButtonBegin), BM_CLICK, 0, 0);
+    window_.Pump();
+    long count = 0;
+    ASSERT_EQ(Board().get_accChildCount(&count), S_OK);
+    EXPECT_EQ(count, 8 * 7);
+    const auto reordered = std::count_if(events_.begin(), events_.end(), [&](const Heard& h) {
+        return h.Event == EVENT_OBJECT_REORDER && h.Window == Window(Form().Image) && h.Child == CHILDID_SELF;
+    });
+    EXPECT_EQ(reordered, 1);
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include "tests/conformance/runner.h"
 #include "tests/win32/formwindow.h"
 
+#include <oleacc.h>  // after <windows.h> (formwindow.h), as the platform layer's headers want it
+
 namespace conformance {
 namespace {
 
@@ -22,7 +24,7 @@ WORD VirtualKeyOf(const std::string& name)
 {
     static const std::pair<const char*, WORD> named[] = {
         {"Tab", VK_TAB}, {"Left", VK_LEFT},   {"Right", VK_RIGHT}, {"Up", VK_UP},
-        {"Down", VK_DOWN}, {"Space", VK_SPACE}, {"Enter", VK_RETURN},
+        {"Down", VK_DOWN}, {"Space", VK_SPACE}, {"Enter", VK_RETURN}, {"F6", VK_F6},
     };
     for (const auto& [key, vk] : named)
         if (name == key)
@@ -83,9 +85,31 @@ public:
 
     std::string BackEnd() const override { return "win32"; }
 
-    // Not yet driven through this back end's accessibility interface: the cases that need it are skipped.
-    void Activate(int, int) override { throw std::logic_error("activate is not driven on this back end yet"); }
-    std::string FocusedCell() override { throw std::logic_error("the focused cell is not read on this back end yet"); }
+    // A screen reader's press: the cell's default action through the board window's object, which posts the press;
+    // the game runs once the messages are handled.
+    void Activate(int column, int row) override
+    {
+        const plat::TGridShape& shape = window_.Form().Image->GridShape();
+        const plat::TCellPlace place = PlaceOf(column, row);
+        if (!shape.Contains(place))
+            return;
+        Accessible board = BoardObject();
+        const HRESULT done = board->accDoDefaultAction(ChildId(place.Row * shape.Columns + place.Column + 1));
+        if (FAILED(done))
+            throw std::runtime_error("the cell's default action failed");
+        window_.Pump();
+    }
+    // The focused cell as a screen reader asks for it: the board's focused child, its name and its description.
+    std::string FocusedCell() override
+    {
+        Accessible board = BoardObject();
+        VARIANT focus;
+        VariantInit(&focus);
+        if (board->get_accFocus(&focus) != S_OK || focus.vt != VT_I4 || focus.lVal == CHILDID_SELF)
+            return "none";
+        return Text(*board, &IAccessible::get_accName, focus.lVal) + " " +
+               Text(*board, &IAccessible::get_accDescription, focus.lVal);
+    }
 
     void Press(int x, int y, plat::TMouseButton button) override
     {
@@ -171,6 +195,43 @@ public:
     bool Closed() override { return !IsWindow(window_.Handle()); }
 
 private:
+    // An object a client holds, released when done with.
+    struct ReleaseObject {
+        void operator()(IAccessible* object) const { object->Release(); }
+    };
+    using Accessible = std::unique_ptr<IAccessible, ReleaseObject>;
+
+    static VARIANT ChildId(LONG id)
+    {
+        VARIANT child;
+        VariantInit(&child);
+        child.vt = VT_I4;
+        child.lVal = id;
+        return child;
+    }
+
+    // The object of the board window's client area, as a screen reader gets it.
+    Accessible BoardObject()
+    {
+        IAccessible* object = nullptr;
+        if (FAILED(AccessibleObjectFromWindow(window_.Window(window_.Form().Image), static_cast<DWORD>(OBJID_CLIENT),
+                                              __uuidof(IAccessible), reinterpret_cast<void**>(&object))) ||
+            !object)
+            throw std::runtime_error("the board window has no accessible object");
+        return Accessible(object);
+    }
+
+    // One text of a cell, in UTF-8.
+    static std::string Text(IAccessible& board, HRESULT (STDMETHODCALLTYPE IAccessible::*get)(VARIANT, BSTR*),
+                            LONG id)
+    {
+        BSTR text = nullptr;
+        const HRESULT result = (board.*get)(ChildId(id), &text);
+        std::string read = SUCCEEDED(result) && text ? plat::win32::Utf8({text, SysStringLen(text)}) : "";
+        SysFreeString(text);
+        return read;
+    }
+
     int Device(int logical) { return window_.Device(logical); }
 
     void OnImage(UINT message, WPARAM held, int x, int y)

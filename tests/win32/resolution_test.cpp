@@ -1,6 +1,7 @@
 // The board image at the monitor's resolution, in real windows under Wine: at every resolution the board the game
 // draws is whole, in the bitmap the window paints and on the screen; and when the resolution changes during a game,
-// the bitmap is drawn anew at the new resolution, with the selection, the labels and the layout kept.
+// the bitmap is drawn anew at the new resolution, with the selection, the labels and the layout kept; the board's
+// focus ring shows over it at each resolution.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "game/gameboard.h"
+#include "platform/focusring.h"
 #include "platform/win32/fonts.h"
 #include "platform/win32/gdicanvas.h"
 #include "tests/win32/formwindow.h"
@@ -336,3 +338,92 @@ TEST(Win32ResolutionChange, DrawsTheBoardAnewWithItsSelectionLabelsAndLayout)
 }
 
 }  // namespace
+
+// What the board window shows outside a box of device pixels, against another picture of it: the places that differ.
+std::string DifferencesOutside(const Picture& actual, const Picture& expected, const plat::PixelBox& box)
+{
+    std::ostringstream out;
+    int count = 0;
+    for (int y = 0; y < std::min(actual.Height, expected.Height); ++y)
+        for (int x = 0; x < std::min(actual.Width, expected.Width); ++x) {
+            const bool inside = x >= box.Left && x < box.Right && y >= box.Top && y < box.Bottom;
+            if (!inside && actual.At(x, y) != expected.At(x, y) && ++count <= 4)
+                out << " (" << x << ", " << y << ") " << Hex(actual.At(x, y)) << " for " << Hex(expected.At(x, y))
+                    << ';';
+        }
+    return count == 0 ? std::string() : std::to_string(count) + " pixels differ:" + out.str();
+}
+
+// Where a box of the ring shows another colour than its own: the first such place.
+std::string RingFaults(const Picture& shown, const std::vector<plat::TRingBox>& ring)
+{
+    for (const plat::TRingBox& box : ring)
+        for (int y = box.Box.Top; y < box.Box.Bottom; ++y)
+            for (int x = box.Box.Left; x < box.Box.Right; ++x)
+                if (shown.At(x, y) != box.Color)
+                    return "(" + std::to_string(x) + ", " + std::to_string(y) + ") " + Hex(shown.At(x, y)) +
+                           " for " + Hex(box.Color);
+    return "";
+}
+
+// F6 gives the board the focus at 100 %, 150 % and 200 %: the window shows the ring round the cursor's cell, black
+// against the cell and white outside that, over the board's own pixels, which are untouched elsewhere and in the
+// bitmap; an arrow moves it, leaving the old cell as it was; F6 back leaves every pixel as before the ring came.
+TEST(Win32FocusRing, ShowsOverTheBoardOnlyWhileItHasTheFocusAtEveryResolution)
+{
+    for (const UINT dpi : {96u, 144u, 192u}) {
+        SCOPED_TRACE(testing::Message() << dpi << " dpi");
+        FormWindow window(Seed);
+        MoveToCorner(window);
+        if (window.Dpi() != dpi)
+            window.ChangeDpi(dpi);
+        const double ratio = dpi / 96.0;
+        const plat::TImage& board = *window.Form().Image;
+        HWND image = window.Window(window.Form().Image);
+        const Picture bitmap = ReadBitmap(window.Canvas());
+        const Picture unfocused = ReadShown(image);
+        ASSERT_EQ(Differences(unfocused, bitmap), "");
+
+        // The cursor away from the board's edge, so that the ring lies over the board's cells on every side.
+        const game::GameSettings& dealt = window.Form().Game().GameSettings;
+        PressCell(window, {(dealt.ColFirst + dealt.ColLast) / 2, (dealt.RowFirst + dealt.RowLast) / 2});
+        const Picture pressed = ReadShown(image);
+        window.Type({}, VK_F6);
+        ASSERT_EQ(GetFocus(), image);
+        const std::vector<plat::TRingBox> ring = plat::FocusRing(board, ratio);
+        ASSERT_FALSE(ring.empty());
+        Picture shown = ReadShown(image);
+        EXPECT_EQ(RingFaults(shown, ring), "");
+        EXPECT_EQ(DifferencesOutside(shown, pressed, plat::FocusRingBounds(board, ratio)), "");
+        // Just left of the cursor's cell the black band; the cell's own pixels are the board's.
+        const plat::TRect cell = board.GridShape().CellRect(board.Cursor());
+        const int left = plat::DevicePixel(cell.Left, ratio);
+        const int middle = plat::DevicePixel(cell.Top + cell.Height / 2, ratio);
+        EXPECT_EQ(shown.At(left - 1, middle), plat::clBlack);
+        EXPECT_EQ(shown.At(left, middle), pressed.At(left, middle));
+        EXPECT_EQ(Differences(ReadBitmap(window.Canvas()), pressed), "") << "the bitmap holds no ring";
+
+        const plat::PixelBox before = plat::FocusRingBounds(board, ratio);
+        window.Type({}, VK_RIGHT);
+        const std::vector<plat::TRingBox> moved = plat::FocusRing(board, ratio);
+        ASSERT_NE(moved, ring);
+        shown = ReadShown(image);
+        EXPECT_EQ(RingFaults(shown, moved), "");
+        EXPECT_EQ(DifferencesOutside(shown, pressed, plat::FocusRingBounds(board, ratio)), "")
+            << "the old ring at " << before.Left << "," << before.Top << " is gone";
+
+        window.Type({}, VK_F6);
+        ASSERT_NE(GetFocus(), image);
+        EXPECT_EQ(Differences(ReadShown(image), pressed), "") << "every pixel as before the ring, after F6";
+
+        // A click on the checked size takes the focus from the board, and the ring goes with it.
+        window.Type({}, VK_F6);
+        ASSERT_EQ(GetFocus(), image);
+        const plat::TRadioGroup& size = *window.Form().RadioGroupSize;
+        HWND item = window.Item(size, size.ItemIndex());
+        window.Mouse(item, WM_LBUTTONDOWN, MK_LBUTTON, 4, 4);
+        window.Mouse(item, WM_LBUTTONUP, 0, 4, 4);
+        ASSERT_EQ(GetFocus(), item);
+        EXPECT_EQ(Differences(ReadShown(image), pressed), "") << "every pixel as before the ring, after a click";
+    }
+}

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Screenshots of plimsa.exe under Wine in Xvfb, at 100 % and 200 %: a selection, a take, the refused take of a lone
-cell (lone cells may not be taken in the first game), and a new game. Each resolution has a prefix of its own, as
+"""Screenshots of plimsa.exe under Wine in Xvfb, at 100 % and 200 %: a selection, the board with the keyboard's focus
+ring (F6, then the arrows), a take, the refused take of a lone cell (lone cells may not be taken in the first game),
+and a new game. Each resolution has a prefix of its own, as
 Wine reads the screen's resolution from the prefix's registry.
 
 Usage: tests/win32/screenshots.py [BUILD_DIR]   (default build-windows; plimsa.exe must be built)
@@ -109,14 +110,18 @@ def run(dpi):
         pixels = screen.grab(name(1, "selection"))
         white = sum(1 for row in pixels for p in row if p == WHITE)
         print(f"{dpi} dpi: selection shows {white} white pixels")
+        for k in ("F6", "Right", "Down"):
+            key(k)
+        screen.grab(name(2, "board-focus"))
+        key("F6")
         key("p")
-        screen.grab(name(2, "take"))
+        screen.grab(name(3, "take"))
         marks = cell_marks(screen.grab(), scale)
         click(find_cell(marks, False))
         key("p")
-        screen.grab(name(3, "lone-refused"))
+        screen.grab(name(4, "lone-refused"))
         key("b")
-        pixels = screen.grab(name(4, "new-game"))
+        pixels = screen.grab(name(5, "new-game"))
         print(f"{dpi} dpi: window {len(pixels[0])}x{len(pixels)}, screenshots in {shots}")
         if dpi == 96:
             shutil.copy(name(1, "selection"), os.path.join(ROOT, "docs", "images", "windows-1x.png"))
