@@ -55,7 +55,8 @@ CheckedGame::CheckedGame(std::uint64_t seed)
       totalCaption_(form_.LabelTotal->Caption()),
       groupColour_(form_.LabelCount->Color()),
       groups_{form_.RadioGroupSize, form_.RadioGroupMark, form_.RadioGroupIkko},
-      chosen_{form_.RadioGroupSize->ItemIndex(), form_.RadioGroupMark->ItemIndex(), form_.RadioGroupIkko->ItemIndex()}
+      chosen_{form_.RadioGroupSize->ItemIndex(), form_.RadioGroupMark->ItemIndex(), form_.RadioGroupIkko->ItemIndex()},
+      tabRing_(form_.TabOrderList())
 {
     const std::vector<std::string>& names = form_.Image->CellNames();
     for (std::size_t mark = 0; mark < 7; ++mark) {
@@ -451,8 +452,7 @@ std::string CheckedGame::CheckFocus() const
                ", the window's focus is on " + name(native_);
     if (!active)
         return {};
-    const std::vector<plat::TControl*> ring = form_.TabOrderList();
-    if (active != form_.Image && std::find(ring.begin(), ring.end(), active) == ring.end())
+    if (active != form_.Image && std::find(tabRing_.begin(), tabRing_.end(), active) == tabRing_.end())
         return "the focus is on a control that takes it: " + name(active) + " does not";
     // One control has it, or the one cell under the cursor (counted with the cells, below).
     int holders = 0;
@@ -460,10 +460,10 @@ std::string CheckedGame::CheckFocus() const
         holders += control.get() != form_.Image && control->Focused();
     if (holders != (active == form_.Image ? 0 : 1))
         return "exactly one control has the focus: " + std::to_string(holders) + " say they have it";
-    const bool ring_ = !plat::FocusRing(*form_.Image, ratio_).empty();
-    if (ring_ != form_.Image->Focused())
-        return ring_ ? "the focus ring shows only while the board has the focus: it shows without"
-                     : "the focus ring shows while the board has the focus: it does not";
+    const bool showsRing = !plat::FocusRing(*form_.Image, ratio_).empty();
+    if (showsRing != form_.Image->Focused())
+        return showsRing ? "the focus ring shows only while the board has the focus: it shows without"
+                         : "the focus ring shows while the board has the focus: it does not";
     return {};
 }
 

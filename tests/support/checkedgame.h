@@ -148,6 +148,8 @@ private:
     // The radio groups' items as the player checked them: size, marks, lone cells.
     std::array<plat::TRadioGroup*, 3> groups_;
     std::array<int, 3> chosen_;
+    // The controls that take the focus, in tab order: the design's, fixed.
+    std::vector<plat::TControl*> tabRing_;
     // The keys whose last press the form used and that are not released yet, and the button a Space held down
     // readied, while it keeps the focus.
     std::vector<plat::TKeyPress> usedKeys_;
