@@ -307,6 +307,7 @@ TControl* TForm::FirstTabStop() const
 
 void TForm::SetFocus(TControl* control)
 {
+    FocusMoving(control);
     active_ = control;
     if (control && peer_)
         peer_->FocusControl(*control);
@@ -314,8 +315,22 @@ void TForm::SetFocus(TControl* control)
 
 void TForm::FocusChanged(TControl* control)
 {
+    FocusMoving(control);
     if (control || !inactive_)
         active_ = control;
+}
+
+void TForm::Deactivated()
+{
+    FocusMoving(nullptr);
+    inactive_ = true;
+}
+
+// A native button that loses the focus while Space is held lets go of it: its release clicks nothing.
+void TForm::FocusMoving(const TControl* control)
+{
+    if (control != spaceReady_)
+        spaceReady_ = nullptr;
 }
 
 bool TForm::Activated()

@@ -106,8 +106,9 @@ public:
     bool KeyDown(const TKeyPress& key);
     // A key released in the window. Returns whether the keyboard rules used it: the release of a key whose last
     // press they used, which the widget must not get without its press (a native button clicks on Space's release);
-    // a Space whose press readied a button clicks it then, if it still has the focus. A back end passes on every
-    // release the keyboard makes, not those of its repeats, and keeps a used one from the widget.
+    // a Space whose press readied a button clicks it then, if the button has kept the focus all along (not lost it to
+    // another control or another window, even for a moment). A back end passes on every release the keyboard makes,
+    // not those of its repeats, and keeps a used one from the widget.
     bool KeyUp(const TKeyPress& key);
     // A mouse button went down at pixel (x, y) of an image. clicks is the count of presses in quick succession at
     // that point (1 for a single press, 2 for the second of a double-click), as PressCounter counts them. The second
@@ -122,7 +123,7 @@ public:
     // the form's controls. While the window is inactive the form keeps its active control all the same.
     void FocusChanged(TControl* control);
     // The window is no longer the active one: its focus goes elsewhere, and the form keeps its active control.
-    void Deactivated() { inactive_ = true; }
+    void Deactivated();
     // The window is active again (or shown again while active): the focus goes back to the active control, through
     // the peer. Returns whether a control took it; with none, the window's focus is the platform's.
     bool Activated();
@@ -149,6 +150,9 @@ private:
     std::string Announcement(const std::vector<std::string>& before) const;
     // What the keyboard rules make of a press; repeat: the keyboard repeats a key held down.
     bool ApplyKey(const TKeyPress& key, bool repeat);
+    // The focus is moving to control (null: off the form's controls): a button a Space held down readied is not
+    // clicked on the release once it has lost the focus, even if it has the focus back by then.
+    void FocusMoving(const TControl* control);
     // F6: the focus to the board's cursor cell, or back to the control that had it.
     bool SwitchPart();
     // The image whose grid the keyboard can reach (the board), null when the form has none.
