@@ -44,6 +44,36 @@ void ControlPeer::ItemIndexChanged()
     plimsa_web_item_index(id_, static_cast<const TRadioGroup&>(control_).ItemIndex());
 }
 
+void ControlPeer::GridReshaped()
+{
+    const auto& image = static_cast<const TImage&>(control_);
+    const TGridShape& shape = image.GridShape();
+    const TRect& first = shape.FirstCell;
+    // An image with a grid is a table of cells to a screen reader, not a picture.
+    ShowFace(id_, AccessibleFace(control_));
+    plimsa_web_grid(id_, first.Left, first.Top, first.Width, first.Height, shape.Columns, shape.Rows);
+    for (int row = 0; row < shape.Rows; ++row)
+        for (int column = 0; column < shape.Columns; ++column)
+            ShowCellFace(id_, {column, row}, AccessibleCellFace(image, {column, row}));
+    // The cell that had the focus has gone with its grid.
+    CursorMoved();
+}
+
+void ControlPeer::CellsChanged(const std::vector<TCellPlace>& cells)
+{
+    const auto& image = static_cast<const TImage&>(control_);
+    for (const TCellPlace& place : cells)
+        ShowCellFace(id_, place, AccessibleCellFace(image, place));
+}
+
+void ControlPeer::CursorMoved()
+{
+    if (!control_.Focused())
+        return;
+    const TCellPlace cursor = static_cast<const TImage&>(control_).Cursor();
+    plimsa_web_focus_cell(id_, cursor.Column, cursor.Row);
+}
+
 int ControlPeer::TextHeight()
 {
     if (textHeight_ < 0)

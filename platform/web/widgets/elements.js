@@ -50,7 +50,9 @@ plimsaWidgets({
   },
 
   plimsa_web_image: function (id, parent) {
-    Plimsa.listenToPresses(Plimsa.make(id, parent, 'div', 'image'), id);
+    var image = Plimsa.make(id, parent, 'div', 'image');
+    Plimsa.listenToPresses(image, id);
+    Plimsa.listenToCells(image, id);
   },
 
   plimsa_web_button: function (id, parent) {
