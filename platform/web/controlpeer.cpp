@@ -8,6 +8,11 @@
 
 namespace plat::web {
 
+void FocusCursorCell(const TImage& image, int id)
+{
+    plimsa_web_focus_cell(id, image.Cursor().Column, image.Cursor().Row);
+}
+
 void ControlPeer::BoundsChanged()
 {
     const TRect& r = control_.BoundsRect();
@@ -68,10 +73,8 @@ void ControlPeer::CellsChanged(const std::vector<TCellPlace>& cells)
 
 void ControlPeer::CursorMoved()
 {
-    if (!control_.Focused())
-        return;
-    const TCellPlace cursor = static_cast<const TImage&>(control_).Cursor();
-    plimsa_web_focus_cell(id_, cursor.Column, cursor.Row);
+    if (control_.Focused())
+        FocusCursorCell(static_cast<const TImage&>(control_), id_);
 }
 
 int ControlPeer::TextHeight()

@@ -8,6 +8,9 @@
 
 namespace plat::web {
 
+// Gives the native focus to the element of the cursor's cell of the image the page numbers id: the board's focus.
+void FocusCursorCell(const TImage& image, int id);
+
 class ControlPeer : public TControlPeer {
 public:
     // id: the number by which the page knows the control's element.

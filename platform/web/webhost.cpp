@@ -82,9 +82,6 @@ void WebHost::MakeWidget(TControl& control, int id)
     peer->BoundsChanged();
     peer->CaptionChanged();
     peer->ColorChanged();
-    // A grid given the image before its element was made has not been shown yet.
-    if (control.Kind() == TControlKind::Image && image_->HasGrid())
-        peer->GridReshaped();
     peers_.push_back(std::move(peer));
 }
 
@@ -125,7 +122,7 @@ void WebHost::FocusControl(TControl& control)
 {
     // The board's focus is its cursor cell's.
     if (&control == image_) {
-        plimsa_web_focus_cell(controls_.Of(control), image_->Cursor().Column, image_->Cursor().Row);
+        FocusCursorCell(*image_, controls_.Of(control));
         return;
     }
     const bool group = control.Kind() == TControlKind::RadioGroup;

@@ -8,7 +8,7 @@ With --keyboard the game is played in a page without the mouse, as a blind playe
 a game dealt by keys, F6 to the board, where Orca says each cell the arrows reach by its name and place ("星・赤
 1行1列"), the whole board learnt that way; then group after group Space selects one ("N個、M点") and P takes it
 ("合計 M点"), the cells heard on the way checked against the board as the game's rules leave it, until no group of
-two is left.
+two is left. The first group is pressed by the cell's action, as Orca's activate presses it.
 
 Usage: orca_play.py [--browser | --keyboard] APPLICATION-NAME WINDOW-TITLE SPEECH-FILE
   --browser: the game is a page, and Orca is brought to its focus mode before the keys.
@@ -275,9 +275,19 @@ def keyboard_game(app_name, speech):
         # is selected in silence but for the cell's state. One of another size is taken first where there is one.
         groups = board.groups()
         group = next((g for g in groups if len(g) != shown), groups[0])
-        cursor.go(group[0])
-        speech.set_mark()
-        xdotool("key", "space")
+        if shown is None:
+            # The first group is pressed as Orca's activate presses a cell: by the cell's one action, which the
+            # browser makes a click on its element. It presses once (a second press there would take the group,
+            # and P then find nothing to take), and the cursor comes to the cell.
+            speech.set_mark()
+            cell = board_node.queryTable().getAccessibleAt(group[0][1], group[0][0])
+            print("the cell's action: %s" % cell.queryAction().getName(0))
+            cell.queryAction().doAction(0)
+            cursor.place = group[0]
+        else:
+            cursor.go(group[0])
+            speech.set_mark()
+            xdotool("key", "space")
         if len(group) == shown:
             speech.wait("the cell at %s selected" % (group[0],), re.compile("^selected$"))
         else:
