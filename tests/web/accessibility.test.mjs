@@ -258,7 +258,8 @@ function readCanvases(page, points = [], keep = false) {
     for (let i = 3; i < ringPixels.length; i += 4) drawn += ringPixels[i] !== 0;
     return {changed, drawn, size: [ring.width, ring.height], sameSize: ring.width === board.width &&
             ring.height === board.height,
-            at: points.map(([x, y]) => Array.from(ringPixels.slice((y * ring.width + x) * 4, (y * ring.width + x) * 4 + 4)))};
+            at: points.map(([x, y]) => Array.from(ringPixels.slice((y * ring.width + x) * 4,
+                                                                  (y * ring.width + x) * 4 + 4)))};
   }, points, keep);
 }
 
@@ -301,7 +302,8 @@ for (const ratio of [1, 1.5, 2]) {
     // F6 again gives the focus back to 開始: no ring, the board's canvas as it was.
     await page.keyboard.press('F6');
     const after = await readCanvases(page);
-    assert.deepEqual([after.drawn, after.changed], [0, 0], 'no ring once the board has lost the focus, the board as before');
+    assert.deepEqual([after.drawn, after.changed], [0, 0],
+                     'no ring once the board has lost the focus, the board as before');
     assert.deepEqual(page.problems, []);
     await page.close();
   });

@@ -3,9 +3,15 @@
 // keyboard's cursor cell has the native focus while the board has the form's, and a screen reader's press on a
 // cell (a click on its element) presses it. The elements show nothing and take no pointer: the mouse and fingers
 // press the canvas as before. The ring is drawn on a canvas of its own over the board's, never into the board.
+//
+// The first board's cells wait for the window's first frame: several hundred elements made and laid out would
+// hold that frame back (by a tenth of it on a phone, where 300 cells take some 30 ms of a slow CPU), and no one
+// reads them before it.
 plimsaWidgets({
   // The cells' elements, cells[row][column].
   cells: [],
+  // The grid's changes asked for before the window's first frame, done after it (doGridWork); null from then on.
+  gridWork: [],
   // While the grid is made again its focused cell may go: that is no loss of the window's focus.
   reshaping: false,
 
@@ -39,6 +45,42 @@ plimsaWidgets({
     });
   },
 
+  // Does a change of the grid now, or after the first frame when that is yet to come.
+  gridLater: function (change) {
+    if (Plimsa.gridWork) Plimsa.gridWork.push(change);
+    else change();
+  },
+
+  doGridWork: function () {
+    var work = Plimsa.gridWork;
+    Plimsa.gridWork = null;
+    work.forEach(function (change) { change(); });
+  },
+
+  // The grid's rows and cells made anew in the image's element, for a grid of columns x rows cells of width x height
+  // pixels, the top-left one at (left, top).
+  makeGrid: function (image, left, top, width, height, columns, rows) {
+    image.setAttribute('aria-rowcount', rows);
+    image.setAttribute('aria-colcount', columns);
+    Plimsa.reshaping = true;
+    image.querySelectorAll('[role="row"]').forEach(function (row) { row.remove(); });
+    Plimsa.reshaping = false;
+    Plimsa.cells = [];
+    for (var r = 0; r < rows; r++) {
+      var row = document.createElement('div');
+      row.setAttribute('role', 'row');
+      row.dataset.row = r;
+      row.style.left = left + 'px';
+      row.style.top = top + r * height + 'px';
+      row.style.width = columns * width + 'px';
+      row.style.height = height + 'px';
+      var cells = [];
+      for (var c = 0; c < columns; c++) cells.push(row.appendChild(Plimsa.makeCell(c, width, height)));
+      Plimsa.cells.push(cells);
+      image.appendChild(row);
+    }
+  },
+
   setIfChanged: function (element, attribute, value) {
     if (element.getAttribute(attribute) !== value) element.setAttribute(attribute, value);
   },
@@ -69,43 +111,29 @@ plimsaWidgets({
   },
 }, {
   plimsa_web_grid: function (id, left, top, width, height, columns, rows) {
-    var image = Plimsa.elements[id];
-    image.setAttribute('aria-rowcount', rows);
-    image.setAttribute('aria-colcount', columns);
-    Plimsa.reshaping = true;
-    image.querySelectorAll('[role="row"]').forEach(function (row) { row.remove(); });
-    Plimsa.reshaping = false;
-    Plimsa.cells = [];
-    for (var r = 0; r < rows; r++) {
-      var row = document.createElement('div');
-      row.setAttribute('role', 'row');
-      row.dataset.row = r;
-      row.style.left = left + 'px';
-      row.style.top = top + r * height + 'px';
-      row.style.width = columns * width + 'px';
-      row.style.height = height + 'px';
-      var cells = [];
-      for (var c = 0; c < columns; c++) cells.push(row.appendChild(Plimsa.makeCell(c, width, height)));
-      Plimsa.cells.push(cells);
-      image.appendChild(row);
-    }
+    Plimsa.gridLater(function () { Plimsa.makeGrid(Plimsa.elements[id], left, top, width, height, columns, rows); });
   },
 
   plimsa_web_cell: function (id, column, row, name, place, selected) {
-    var cell = Plimsa.cells[row][column];
-    Plimsa.setIfChanged(cell, 'aria-label', UTF8ToString(name));
-    Plimsa.setIfChanged(cell, 'aria-description', UTF8ToString(place));
-    Plimsa.setIfChanged(cell, 'aria-selected', selected ? 'true' : 'false');
+    var texts = {'aria-label': UTF8ToString(name), 'aria-description': UTF8ToString(place),
+                 'aria-selected': selected ? 'true' : 'false'};
+    Plimsa.gridLater(function () {
+      var cell = Plimsa.cells[row][column];
+      for (var attribute in texts) Plimsa.setIfChanged(cell, attribute, texts[attribute]);
+    });
   },
 
   plimsa_web_focus_cell: function (id, column, row) {
-    var cell = Plimsa.cells[row] && Plimsa.cells[row][column];
-    if (cell) cell.focus({preventScroll: true});
+    Plimsa.gridLater(function () {
+      var cell = Plimsa.cells[row] && Plimsa.cells[row][column];
+      if (cell) cell.focus({preventScroll: true});
+    });
   },
 
   plimsa_web_ring: function (boxes, count) {
     Plimsa.ringBoxes = [];
-    for (var i = 0, at = boxes / 4; i < count; i++, at += 5) Plimsa.ringBoxes.push(Array.from(HEAP32.subarray(at, at + 5)));
+    for (var i = 0, at = boxes / 4; i < count; i++, at += 5)
+      Plimsa.ringBoxes.push(Array.from(HEAP32.subarray(at, at + 5)));
     if (Plimsa.ring) Plimsa.drawRing();
   },
 });
