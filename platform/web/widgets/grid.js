@@ -5,8 +5,8 @@
 // press the canvas as before. The ring is drawn on a canvas of its own over the board's, never into the board.
 //
 // The first board's cells wait for the window's first frame: several hundred elements made and laid out would
-// hold that frame back (by a tenth of it on a phone, where 300 cells take some 30 ms of a slow CPU), and no one
-// reads them before it.
+// hold that frame back (300 cells take 10 to 30 ms of a CPU slowed four times, as Lighthouse takes a phone's), and
+// no one reads them before it.
 plimsaWidgets({
   // The cells' elements, cells[row][column].
   cells: [],
