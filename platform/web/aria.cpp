@@ -19,6 +19,11 @@ const char* AriaRole(TAccessibleRole role)
         return "group";
     case TAccessibleRole::Graphic:
         return "img";
+    case TAccessibleRole::Table:
+        // A grid, not a table: its cells are pressed and take the focus one by one.
+        return "grid";
+    case TAccessibleRole::Cell:
+        return "gridcell";
     case TAccessibleRole::PushButton:
         return "button";
     case TAccessibleRole::RadioGroup:
@@ -38,6 +43,11 @@ void ShowFace(int id, const TAccessibleFace& face)
 {
     plimsa_web_accessible(id, AriaRole(face.Role), face.Name.c_str(), face.Description.c_str(),
                           face.Shortcut.c_str());
+}
+
+void ShowCellFace(int id, TCellPlace place, const TAccessibleCellFace& face)
+{
+    plimsa_web_cell(id, place.Column, place.Row, face.Name.c_str(), face.Description.c_str(), face.Selected ? 1 : 0);
 }
 
 }  // namespace plat::web

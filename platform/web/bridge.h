@@ -43,6 +43,19 @@ void plimsa_web_announce(const char* text);
 // The height of a line of text in a font, in CSS pixels: its ascent plus descent.
 int plimsa_web_text_height(const char* family, int height);
 
+// The board image's grid of cells, laid over its canvas for assistive technology, made anew for each shape: the
+// top-left cell at (left, top), every cell width x height, in the image's logical pixels (the window's CSS pixels),
+// columns x rows of them.
+void plimsa_web_grid(int id, int left, int top, int width, int height, int columns, int rows);
+// One cell of the grid as a screen reader is told of it: its name, its place as said, and whether it is selected.
+void plimsa_web_cell(int id, int column, int row, const char* name, const char* place, int selected);
+// The native focus to a cell's element.
+void plimsa_web_focus_cell(int id, int column, int row);
+// The ring that shows the keyboard's cursor, over the board's canvas and never in it: count boxes of five numbers
+// each, its left, top, right and bottom edges in the bitmap's device pixels (right and bottom beyond the box) and
+// its colour; none clears it.
+void plimsa_web_ring(const int* boxes, int count);
+
 // The modal error box, with its one button.
 void plimsa_web_error(const char* caption, const char* message, const char* button);
 

@@ -8,6 +8,11 @@
 
 namespace plat::web {
 
+void FocusCursorCell(const TImage& image, int id)
+{
+    plimsa_web_focus_cell(id, image.Cursor().Column, image.Cursor().Row);
+}
+
 void ControlPeer::BoundsChanged()
 {
     const TRect& r = control_.BoundsRect();
@@ -42,6 +47,34 @@ void ControlPeer::ColorChanged() { plimsa_web_color(id_, ClassicColor(control_.C
 void ControlPeer::ItemIndexChanged()
 {
     plimsa_web_item_index(id_, static_cast<const TRadioGroup&>(control_).ItemIndex());
+}
+
+void ControlPeer::GridReshaped()
+{
+    const auto& image = static_cast<const TImage&>(control_);
+    const TGridShape& shape = image.GridShape();
+    const TRect& first = shape.FirstCell;
+    // An image with a grid is a table of cells to a screen reader, not a picture.
+    ShowFace(id_, AccessibleFace(control_));
+    plimsa_web_grid(id_, first.Left, first.Top, first.Width, first.Height, shape.Columns, shape.Rows);
+    for (int row = 0; row < shape.Rows; ++row)
+        for (int column = 0; column < shape.Columns; ++column)
+            ShowCellFace(id_, {column, row}, AccessibleCellFace(image, {column, row}));
+    // The cell that had the focus has gone with its grid.
+    CursorMoved();
+}
+
+void ControlPeer::CellsChanged(const std::vector<TCellPlace>& cells)
+{
+    const auto& image = static_cast<const TImage&>(control_);
+    for (const TCellPlace& place : cells)
+        ShowCellFace(id_, place, AccessibleCellFace(image, place));
+}
+
+void ControlPeer::CursorMoved()
+{
+    if (control_.Focused())
+        FocusCursorCell(static_cast<const TImage&>(control_), id_);
 }
 
 int ControlPeer::TextHeight()

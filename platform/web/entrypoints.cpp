@@ -64,6 +64,14 @@ EMSCRIPTEN_KEEPALIVE void plimsa_web_redraw()
 // and text boxes take their device pixels by the same rule as the bitmap the program draws.
 EMSCRIPTEN_KEEPALIVE int plimsa_web_device_pixel(int logical, double ratio) { return plat::DevicePixel(logical, ratio); }
 
+// A screen reader pressed the cell at column and row of the grid of the image the page numbers id. The page hands it
+// on from the cell's click event, which the browser dispatches on its own after the screen reader's call returned.
+EMSCRIPTEN_KEEPALIVE void plimsa_web_cell_pressed(int id, int column, int row)
+{
+    if (auto* host = plat::web::WebHost::Current())
+        host->CellPressed(id, {column, row});
+}
+
 EMSCRIPTEN_KEEPALIVE void plimsa_web_focus_changed(int id)
 {
     if (auto* host = plat::web::WebHost::Current())

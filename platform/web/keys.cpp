@@ -19,6 +19,7 @@ TKeyPress TranslateKey(std::string_view key, std::string_view code, TShiftState 
     static constexpr std::pair<std::string_view, TKey> named[] = {
         {"Tab", TKey::Tab},        {"ArrowLeft", TKey::Left}, {"ArrowRight", TKey::Right}, {"ArrowUp", TKey::Up},
         {"ArrowDown", TKey::Down}, {" ", TKey::Space},        {"Space", TKey::Space},      {"Enter", TKey::Enter},
+        {"F6", TKey::F6},
     };
     const std::string_view name = key == "Unidentified" ? code : key;
     for (const auto& [known, value] : named)

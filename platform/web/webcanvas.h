@@ -31,6 +31,8 @@ public:
 
     // Shows what has changed since the last call on the page's canvas.
     void Present();
+    // Device pixels to a logical one in the bitmap.
+    double Ratio() const { return Bitmap().Ratio; }
 
 protected:
     PixelBox PlaceText(int x, int y, std::string_view text, const PixelBox& within) override;

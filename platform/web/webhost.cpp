@@ -95,8 +95,22 @@ void WebHost::Show()
 
 void WebHost::Present()
 {
-    if (canvas_)
-        canvas_->Present();
+    if (!canvas_)
+        return;
+    canvas_->Present();
+    ShowRing();
+}
+
+void WebHost::ShowRing()
+{
+    std::vector<TRingBox> ring = FocusRing(*image_, canvas_->Ratio());
+    if (ring == ring_)
+        return;
+    ring_ = std::move(ring);
+    std::vector<int> boxes;
+    for (const TRingBox& r : ring_)
+        boxes.insert(boxes.end(), {r.Box.Left, r.Box.Top, r.Box.Right, r.Box.Bottom, static_cast<int>(r.Color)});
+    plimsa_web_ring(boxes.data(), static_cast<int>(ring_.size()));
 }
 
 void WebHost::ClientSizeChanged()
@@ -106,6 +120,11 @@ void WebHost::ClientSizeChanged()
 
 void WebHost::FocusControl(TControl& control)
 {
+    // The board's focus is its cursor cell's.
+    if (&control == image_) {
+        FocusCursorCell(*image_, controls_.Of(control));
+        return;
+    }
     const bool group = control.Kind() == TControlKind::RadioGroup;
     plimsa_web_focus(controls_.Of(control), group ? static_cast<const TRadioGroup&>(control).FocusItem() : -1);
 }
@@ -162,7 +181,20 @@ void WebHost::ItemClicked(int id, int index)
     form_->ItemClicked(*static_cast<TRadioGroup*>(control), index);
 }
 
-void WebHost::FocusChanged(int id) { form_->FocusChanged(controls_.ControlOf(id)); }
+void WebHost::CellPressed(int id, TCellPlace place)
+{
+    if (!image_ || controls_.ControlOf(id) != image_)
+        return;
+    form_->CellPressed(*image_, place);
+    Present();
+}
+
+void WebHost::FocusChanged(int id)
+{
+    form_->FocusChanged(controls_.ControlOf(id));
+    // The ring shows while the board has the focus.
+    Present();
+}
 
 void WebHost::Redraw()
 {

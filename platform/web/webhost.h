@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/focusring.h"
 #include "platform/forms.h"
 #include "platform/nativecontrols.h"
 #include "platform/presscount.h"
@@ -27,7 +28,8 @@ public:
     void Realize(TForm& form) override;
     // Shows the window with the focus on its first tab stop.
     void Show();
-    // Shows what the event just handled drew on the board; every event ends with it.
+    // Shows what the event just handled drew on the board, and the ring round the cursor's cell as it is now; every
+    // event ends with it.
     void Present();
 
     // Events from the page, by the control's number (its element's). Each goes through the application's dispatch.
@@ -38,6 +40,8 @@ public:
     bool Key(const TKeyPress& key);
     bool KeyUp(const TKeyPress& key);
     void ItemClicked(int id, int index);
+    // A screen reader's press on a cell of the image's grid.
+    void CellPressed(int id, TCellPlace place);
     void FocusChanged(int id);
     // The board is drawn again as it was, at the device pixel ratio and in the faces the page has now.
     void Redraw();
@@ -50,6 +54,8 @@ public:
 
 private:
     void MakeWidget(TControl& control, int id);
+    // The focus ring over the board, sent to the page when it differs from the one shown.
+    void ShowRing();
 
     TForm* form_ = nullptr;
     // Each control by the number the page knows its element by: its place in the form's AllControls(). A radio
@@ -57,6 +63,7 @@ private:
     TNativeControls<int, -1> controls_;
     TImage* image_ = nullptr;
     std::unique_ptr<WebCanvas> canvas_;
+    std::vector<TRingBox> ring_;  // the ring the page shows
     PressCounter presses_;
     std::vector<std::unique_ptr<ControlPeer>> peers_;
 };

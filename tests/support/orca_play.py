@@ -4,8 +4,15 @@ window is found on the accessibility bus, in the program whose application name 
 through the X server (xdotool), as a user's do. Orca's speech is read from the file that orca_silent.py writes, one
 utterance a line. Every wait polls until a deadline and fails with what was seen by then.
 
-Usage: orca_play.py [--browser] APPLICATION-NAME WINDOW-TITLE SPEECH-FILE
+With --keyboard the game is played in a page without the mouse, as a blind player plays it: the size 小 chosen and
+a game dealt by keys, F6 to the board, where Orca says each cell the arrows reach by its name and place ("星・赤
+1行1列"), the whole board learnt that way; then group after group Space selects one ("N個、M点") and P takes it
+("合計 M点"), the cells heard on the way checked against the board as the game's rules leave it, until no group of
+two is left. The first group is pressed by the cell's action, as Orca's activate presses it.
+
+Usage: orca_play.py [--browser | --keyboard] APPLICATION-NAME WINDOW-TITLE SPEECH-FILE
   --browser: the game is a page, and Orca is brought to its focus mode before the keys.
+  --keyboard: the game is a page, played by keys alone.
   WINDOW-TITLE: the game's window, which the test gives the focus; or the browser's, which the page names, shown
   once the page has started.
 """
@@ -149,8 +156,158 @@ def price(count):
     return -20 if count == 1 else (count - 1) ** 2
 
 
+# ---- The game by keys alone ----
+
+# A cell's name as Orca says it, one utterance, and its place, said after it.
+CELL_NAME = re.compile(r"^(空き|[^\s、.]+・[^\s、.]+?)(・選択中)?\.?$")
+EMPTY = "空き"
+
+
+def hear_cell(speech, key, place):
+    """Presses key (an arrow, F6) and returns the name Orca says for the cell at place (column, row from 0): the
+    last name said before the place."""
+    speech.set_mark()
+    xdotool("key", key)
+    spoken = "%d行%d列" % (place[1] + 1, place[0] + 1)
+    speech.wait("the cell %s after %s" % (spoken, key), re.compile(re.escape(spoken)))
+    said = speech.since_mark()
+    at = next(i for i, line in enumerate(said) if spoken in line)
+    name = next((m for m in map(CELL_NAME.search, reversed(said[:at])) if m), None)
+    if not name:
+        fail("Orca said no cell's name before %s: %s" % (spoken, said))
+    print("  after %s: %s" % (key, " | ".join(said[:at + 1])))
+    return name.group(1)
+
+
+class Board:
+    """The board as heard: names[row][column], and the game's rules on it: groups, and a take that lets the cells
+    above fall and closes the columns emptied, to the left."""
+
+    def __init__(self, columns, rows):
+        self.columns, self.rows = columns, rows
+        self.names = [[None] * columns for _ in range(rows)]
+
+    def group(self, column, row):
+        name = self.names[row][column]
+        if name == EMPTY:
+            return []
+        seen, stack = set(), [(column, row)]
+        while stack:
+            c, r = stack.pop()
+            if (c, r) in seen or not (0 <= c < self.columns and 0 <= r < self.rows) or self.names[r][c] != name:
+                continue
+            seen.add((c, r))
+            stack += [(c - 1, r), (c + 1, r), (c, r - 1), (c, r + 1)]
+        return sorted(seen)
+
+    def groups(self):
+        """Every group of two cells or more, each once, the largest first."""
+        found = {tuple(self.group(c, r)) for r in range(self.rows) for c in range(self.columns)}
+        return sorted((list(g) for g in found if len(g) >= 2), key=lambda g: (-len(g), g))
+
+    def take(self, group):
+        taken = set(group)
+        kept = []
+        for c in range(self.columns):
+            column = [self.names[r][c] for r in range(self.rows) if (c, r) not in taken and self.names[r][c] != EMPTY]
+            if column:
+                kept.append(column)
+        self.names = [[EMPTY] * self.columns for _ in range(self.rows)]
+        for c, column in enumerate(kept):
+            for i, name in enumerate(column):
+                self.names[self.rows - len(column) + i][c] = name
+
+
+class Cursor:
+    """The keyboard's cursor on the board, moved by arrows, each cell it reaches heard and checked against the
+    board."""
+
+    def __init__(self, speech, board):
+        self.speech, self.board, self.place = speech, board, (0, 0)
+
+    def step(self, key, place):
+        self.place = place
+        name = hear_cell(self.speech, key, place)
+        known = self.board.names[place[1]][place[0]]
+        if known is None:
+            self.board.names[place[1]][place[0]] = name
+        elif known != name:
+            fail("Orca said %s at %s, where the board has %s" % (name, place, known))
+
+    def go(self, place):
+        while self.place != place:
+            c, r = self.place
+            if c != place[0]:
+                self.step("Right" if place[0] > c else "Left", (c + (1 if place[0] > c else -1), r))
+            else:
+                self.step("Down" if place[1] > r else "Up", (c, r + (1 if place[1] > r else -1)))
+
+
+def keyboard_game(app_name, speech):
+    board_node = control(app_name, BOARD)
+    page = pyatspi.findAncestor(board_node, lambda node: node.getRole() == pyatspi.ROLE_DOCUMENT_WEB)
+    wait_for("the page loaded", lambda: not page.getState().contains(pyatspi.STATE_BUSY))
+    # Keys go to the window under the pointer: the pointer rests on the page beside the game's window.
+    box = extents(page)
+    xdotool("mousemove", "--sync", box.x + 10, box.y + box.height - 10)
+    # From 開始, which has the focus, Tab reaches the size's checked item, 中; Orca says it once it follows the page.
+    speech.set_mark()
+    xdotool("key", "Tab")
+    speech.wait("the size's item after Tab", re.compile("中"))
+    focus_mode(speech)
+    speech.set_mark()
+    xdotool("key", "Down")
+    speech.wait("the size 小 checked", re.compile("小"))
+    speech.set_mark()
+    xdotool("key", "b")
+    speech.wait("the new game's total", TOTAL)
+    # The small board: 8 columns, 7 rows. F6 gives the focus to its cursor's cell, the top-left one.
+    board = Board(8, 7)
+    cursor = Cursor(speech, board)
+    cursor.step("F6", (0, 0))
+    for row in range(board.rows):
+        for column in range(board.columns) if row % 2 == 0 else reversed(range(board.columns)):
+            cursor.go((column, row))
+    print("heard the whole board: %s" % board.names)
+    total, shown = 0, None
+    while board.groups():
+        # The labels say a group's count and price only when they change: a group of the size they show already
+        # is selected in silence but for the cell's state. One of another size is taken first where there is one.
+        groups = board.groups()
+        group = next((g for g in groups if len(g) != shown), groups[0])
+        if shown is None:
+            # The first group is pressed as Orca's activate presses a cell: by the cell's one action, which the
+            # browser makes a click on its element. It presses once (a second press there would take the group,
+            # and P then find nothing to take), and the cursor comes to the cell.
+            speech.set_mark()
+            cell = board_node.queryTable().getAccessibleAt(group[0][1], group[0][0])
+            print("the cell's action: %s" % cell.queryAction().getName(0))
+            cell.queryAction().doAction(0)
+            cursor.place = group[0]
+        else:
+            cursor.go(group[0])
+            speech.set_mark()
+            xdotool("key", "space")
+        if len(group) == shown:
+            speech.wait("the cell at %s selected" % (group[0],), re.compile("^selected$"))
+        else:
+            said = speech.wait("the count and price of the group at %s" % (group[0],), GROUP)
+            if (int(said.group(1)), int(said.group(2))) != (len(group), price(len(group))):
+                fail("Orca said %s for a group of %d" % (said.group(0), len(group)))
+        shown = len(group)
+        speech.set_mark()
+        xdotool("key", "p")
+        total += price(len(group))
+        said = int(speech.wait("the total after the take", TOTAL).group(1))
+        if said != total:
+            fail("the total after the take is %d, not %d" % (said, total))
+        board.take(group)
+    print("played the small board to its end by keys alone: %d points" % total)
+
+
 def main():
-    browser = sys.argv[1] == "--browser"
+    keyboard = sys.argv[1] == "--keyboard"
+    browser = keyboard or sys.argv[1] == "--browser"
     app_name, title, speech = sys.argv[1 + browser], sys.argv[2 + browser], Speech(sys.argv[3 + browser])
     window = wait_for("window %s" % title, lambda: subprocess.run(
         ["xdotool", "search", "--onlyvisible", "--name", title], capture_output=True, text=True).stdout.split())
@@ -162,6 +319,9 @@ def main():
         root = subprocess.run(["xdotool", "search", "--maxdepth", "0", ""], capture_output=True, text=True,
                               check=True).stdout.split()
         xdotool("windowfocus", "--sync", root[0])
+        if keyboard:
+            keyboard_game(app_name, speech)
+            return
     else:
         # No window manager gives the window the focus: the test does, as a user's click on it would.
         xdotool("windowfocus", "--sync", window[0])

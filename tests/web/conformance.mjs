@@ -92,12 +92,17 @@ function pointOf(w) {
   throw new Error(`cell or pixel: ${w[1]}`);
 }
 
-// {name, shift, alt, ctrl}: the key as the table names it, and the modifiers held.
+// {name, shift, alt, ctrl, times}: the key as the table names it, the modifiers held, and how many times it is typed.
 function keyOf(w) {
-  if (w.length < 2) throw new Error('key NAME [shift] [alt] [ctrl]');
-  const key = {name: w[1], shift: false, alt: false, ctrl: false};
-  for (const modifier of w.slice(2)) {
-    if (!(modifier in key) || modifier === 'name') throw new Error(`not a modifier: ${modifier}`);
+  if (w.length < 2) throw new Error('key NAME [shift] [alt] [ctrl] [times N]');
+  const key = {name: w[1], shift: false, alt: false, ctrl: false, times: 1};
+  let modifiers = w.slice(2);
+  if (w.length >= 4 && w.at(-2) === 'times') {
+    key.times = number(w.at(-1));
+    modifiers = w.slice(2, -2);
+  }
+  for (const modifier of modifiers) {
+    if (!['shift', 'alt', 'ctrl'].includes(modifier)) throw new Error(`not a modifier: ${modifier}`);
     key[modifier] = true;
   }
   return key;
@@ -126,6 +131,8 @@ async function expectation(w, d, errorsBefore) {
     check(await d.color(w[2]), Colours[w[3]], `colour of ${w[2]} (${w[3]})`);
   } else if (what === 'focus') {
     check(await d.focus(), w[2], 'focus');
+  } else if (what === 'cell') {
+    check(await d.focusedCell(), w[2], 'focused cell');
   } else if (what === 'checked') {
     check(await d.checked(w[2]), number(w[3]), `checked item of ${w[2]}`);
   } else if (what === 'rows') {
@@ -164,7 +171,8 @@ async function step(w, d, errorsBefore) {
     const p = pointOf(w);
     await d.tripleClick(p.x, p.y, p.button);
   } else if (verb === 'key') {
-    await d.key(keyOf(w));
+    const {times, ...key} = keyOf(w);
+    for (let i = 0; i < times; i++) await d.key(key);
   } else if (verb === 'hold' || verb === 'release') {
     if (w.length !== 2) throw new Error(`${verb} NAME`);
     const key = {name: w[1], shift: false, alt: false, ctrl: false};
@@ -173,6 +181,9 @@ async function step(w, d, errorsBefore) {
     await d.click(w[1]);
   } else if (verb === 'choose') {
     await d.choose(w[1], number(w[2]));
+  } else if (verb === 'activate') {
+    if (w.length !== 4 || w[1] !== 'cell') throw new Error('activate cell COLUMN ROW');
+    await d.activate(number(w[2]), number(w[3]));
   } else if (verb === 'resize') {
     await d.resize(number(w[1]), number(w[2]));
   } else if (verb === 'expect') {

@@ -13,7 +13,7 @@ const cases = await readTableFile();
 // The table's keys as puppeteer names them: a letter by its physical key, so that Shift types it in upper case; the
 // space bar by the character it types, the one name for it that both drivers know.
 const NamedKeys = {Tab: 'Tab', Left: 'ArrowLeft', Right: 'ArrowRight', Up: 'ArrowUp', Down: 'ArrowDown',
-                   Space: ' ', Enter: 'Enter'};
+                   Space: ' ', Enter: 'Enter', F6: 'F6'};
 
 function keyName(name) {
   if (name in NamedKeys) return NamedKeys[name];
@@ -127,6 +127,16 @@ class PageDriver {
     await this.readErrors();
   }
 
+  // A screen reader's press on a cell of the whole grid: a click on the cell's element, as the browser makes it for
+  // the screen reader, with no pointer; a place with no element (off the dealt rectangle) is pressed by no one.
+  async activate(column, row) {
+    await this.page.evaluate((c, r) => {
+      const rect = UTF8ToString(Module._plimsa_web_test_active_rect()).split(' ').map(Number);
+      Plimsa.cells[r - rect[1]]?.[c - rect[0]]?.click();
+    }, column, row);
+    await this.readErrors();
+  }
+
   // The window takes the size, and the browser's viewport grows to show all of it, as a screen would.
   async resize(width, height) {
     await this.page.evaluate((w, h) => Module._plimsa_web_test_resize(w, h), width, height);
@@ -171,6 +181,15 @@ class PageDriver {
       return owner ? Number(owner.dataset.control) : -1;
     });
     return this.names.get(id) ?? 'none';
+  }
+
+  // The focused cell as a screen reader reads it: its name and its place, from the element that has the focus.
+  async focusedCell() {
+    return this.page.evaluate(() => {
+      const cell = document.activeElement;
+      return cell?.getAttribute('role') === 'gridcell'
+        ? `${cell.getAttribute('aria-label')} ${cell.getAttribute('aria-description')}` : 'none';
+    });
   }
 
   async checked(group) {

@@ -3,8 +3,9 @@
 // conformance table's (conformance.test.mjs).
 import {test} from 'node:test';
 import assert from 'node:assert/strict';
+import {execFileSync} from 'node:child_process';
 
-import {clickButton, keyName} from './harness.mjs';
+import {clickButton, engine, keyName} from './harness.mjs';
 import {pageSession} from './session.mjs';
 
 const session = pageSession('PLIMSA_TEST_PAGE');
@@ -32,6 +33,9 @@ async function chord(page, keys) {
 const KeysUsed = [
   ['Control+KeyB', false], ['KeyQ', false], ['Escape', false], ['Alt+ArrowDown', false],
   ['KeyP', true], ['Tab', true], ['Space', false], ['ArrowRight', true], ['Shift+Tab', true], ['Enter', true],
+  // F6 to the board and back, which the browser would take to move among its own parts; with Ctrl it is left alone
+  // (and Firefox moves to its next tab by it: the last key).
+  ['F6', true], ['ArrowDown', true], ['Shift+F6', true], ['Control+F6', false],
 ];
 
 test('the browser acts on a key, pressed or released, exactly when the form has not used it', async () => {
@@ -102,6 +106,33 @@ test('accelerators follow the physical key on a layout of another script, and un
     }, key, code);
     assert.equal(prevented, used, `${key} on ${code}`);
   }
+  assert.deepEqual(page.problems, []);
+  await page.close();
+});
+
+// The drivers hand their keys to the page itself; a player's F6 comes from the keyboard, through the browser, which
+// moves among its own parts by it where the page lets it. Chromium and Firefox are played so under Orca
+// (orca_in_browser.sh keyboard); WebKitGTK's browser runs in an X server of the tests' own, where the key is typed
+// as a keyboard types it.
+test('WebKitGTK gives the page the F6 the keyboard types: the board takes the focus and Shift+F6 gives it back', {
+  skip: engine !== 'webkit' && 'the other engines run headless here: their F6 is typed under Orca',
+}, async () => {
+  const page = await session.open();
+  const env = {...process.env, DISPLAY: session.browser.x.display};
+  const [window] = execFileSync('xdotool', ['search', '--onlyvisible', '--classname', 'MiniBrowser'], {env})
+    .toString().split('\n');
+  execFileSync('xdotool', ['windowfocus', '--sync', window], {env});
+  const focusedRole = (role) => page.waitForFunction(
+    (role) => (document.activeElement?.getAttribute('role') ?? document.activeElement?.localName) === role,
+    {timeout: 20000}, role);
+  execFileSync('xdotool', ['key', 'F6'], {env});
+  await focusedRole('gridcell');
+  execFileSync('xdotool', ['key', 'Down'], {env});
+  await page.waitForFunction(() => document.activeElement?.getAttribute('aria-description') === '2行1列',
+                             {timeout: 20000});
+  execFileSync('xdotool', ['key', 'shift+F6'], {env});
+  await focusedRole('button');
+  assert.equal(await focused(page), '開始\u3000B');
   assert.deepEqual(page.problems, []);
   await page.close();
 });

@@ -4,12 +4,20 @@
 # started fresh (its own settings folder and a debug file). orca_play.py clicks a cell and presses P through the X
 # server and checks what Orca says: the group's count and price, then the total, which only a take that reached the
 # page changes.
-# Usage: orca_in_browser.sh firefox|chromium PAGE_DIR
+# With "keyboard" the page is played without the mouse: a whole small game by F6, the arrows, Space and P, Orca
+# saying each cell the cursor reaches, each group selected and each total (orca_play.py --keyboard).
+# Usage: orca_in_browser.sh firefox|chromium PAGE_DIR [keyboard]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-usage="usage: orca_in_browser.sh firefox|chromium PAGE_DIR"
+usage="usage: orca_in_browser.sh firefox|chromium PAGE_DIR [keyboard]"
 browser=${1:?$usage}
 page=${2:?$usage}
+mode=--browser
+case "${3:-}" in
+    "") ;;
+    keyboard) mode=--keyboard ;;
+    *) echo "$usage" >&2; exit 2 ;;
+esac
 case "$browser" in
     firefox) program=firefox-esr application=Firefox ;;
     chromium) program=chromium application=Chromium ;;
@@ -90,7 +98,7 @@ stop_browser() {
 trap 'stop_browser; stop_started' EXIT
 
 status=0
-/usr/bin/python3 -I "$here/../support/orca_play.py" --browser "$application" "プリムサ" "$speech" || status=$?
+/usr/bin/python3 -I "$here/../support/orca_play.py" "$mode" "$application" "プリムサ" "$speech" || status=$?
 if [ "$status" != 0 ]; then
     report_failure
     grep -v "^\[" "$work/browser.log" | tail -20 || true

@@ -27,6 +27,7 @@ EMSCRIPTEN_KEEPALIVE void plimsa_web_test_one_mark_board()
         for (int y = s.RowFirst; y <= s.RowLast; ++y)
             game.Board(x, y) = 1;
     game.DrawBoard();
+    FormPlimsa->Image->GridChanged();
     plat::web::WebHost::Current()->Present();
 }
 
@@ -57,6 +58,7 @@ EMSCRIPTEN_KEEPALIVE void plimsa_web_test_load_rect(const char* text)
         rows.push_back(row);
     plimsa_test::LoadActiveRect(FormPlimsa->Game(), rows);
     FormPlimsa->Game().DrawBoard();
+    FormPlimsa->Image->GridChanged();
     plat::web::WebHost::Current()->Present();
 }
 
@@ -70,10 +72,21 @@ EMSCRIPTEN_KEEPALIVE const char* plimsa_web_test_active_rows()
     return text.c_str();
 }
 
-// One cell of the grid takes a value, inside the active rectangle or not; nothing is drawn.
+// The dealt rectangle's first column and row in the whole grid: "COLUMN ROW".
+EMSCRIPTEN_KEEPALIVE const char* plimsa_web_test_active_rect()
+{
+    static std::string text;
+    const game::GameSettings& s = FormPlimsa->Game().GameSettings;
+    text = std::to_string(s.ColFirst) + " " + std::to_string(s.RowFirst);
+    return text.c_str();
+}
+
+// One cell of the grid takes a value, inside the active rectangle or not; nothing is drawn, and the board's cells
+// are read again.
 EMSCRIPTEN_KEEPALIVE void plimsa_web_test_set_cell(int column, int row, int value)
 {
     FormPlimsa->Game().Board(column, row) = value;
+    FormPlimsa->Image->GridChanged();
 }
 
 EMSCRIPTEN_KEEPALIVE void plimsa_web_test_set_total(int total) { FormPlimsa->Game().TotalScore = total; }

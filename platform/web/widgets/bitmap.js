@@ -30,6 +30,7 @@ plimsaWidgets({
     var context = Plimsa.context = canvas.getContext('2d', {alpha: false});
     context.fillStyle = '#fff';
     context.fillRect(0, 0, canvas.width, canvas.height);
+    Plimsa.sizeRing(canvas);
     Plimsa.image = null;
     if (!Plimsa.firstFrame) Plimsa.place();
     return ratio;

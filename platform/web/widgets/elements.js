@@ -50,7 +50,9 @@ plimsaWidgets({
   },
 
   plimsa_web_image: function (id, parent) {
-    Plimsa.listenToPresses(Plimsa.make(id, parent, 'div', 'image'), id);
+    var image = Plimsa.make(id, parent, 'div', 'image');
+    Plimsa.listenToPresses(image, id);
+    Plimsa.listenToCells(image, id);
   },
 
   plimsa_web_button: function (id, parent) {
@@ -151,14 +153,18 @@ plimsaWidgets({
     performance.mark('plimsa-shown');
     // Moving the focus lays out the whole window at once; until the first frame that shows it, the focus waits for
     // that frame's own layout, so the first board comes to the screen sooner and with the focus already on it. The
-    // page is ready, its focus placed, at the mark "plimsa-ready".
+    // board's cells are made in a task of their own once that frame is out (widgets/grid.js). The page is ready,
+    // its focus placed and its cells made, at the mark "plimsa-ready".
     Plimsa.firstFrame = true;
     requestAnimationFrame(function () {
       Plimsa.firstFrame = false;
       Plimsa.place();
       if (Plimsa.firstFocus) Plimsa.firstFocus.focus({preventScroll: true});
       Plimsa.firstFocus = null;
-      performance.mark('plimsa-ready');
+      setTimeout(function () {
+        Plimsa.doGridWork();
+        performance.mark('plimsa-ready');
+      });
     });
   },
 

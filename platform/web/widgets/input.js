@@ -4,6 +4,8 @@ plimsaWidgets({
   // The mouse events some browsers still make up after a tap come within this time (milliseconds) of it.
   TouchMouseDelay: 1000,
   touched: null,
+  // When the pointer (mouse, finger or pen) last pressed the board: the click that follows is the same press.
+  pressed: null,
 
   listen: function () {
     var win = Plimsa.window;
@@ -20,6 +22,7 @@ plimsaWidgets({
     // The focus leaving the window (a click beside it, another tab) leaves the form with no control focused, so
     // that a Space or Enter pressed then clicks nothing.
     win.addEventListener('focusout', function (e) {
+      if (Plimsa.reshaping) return;
       if (!e.relatedTarget || !win.contains(e.relatedTarget)) _plimsa_web_focus_changed(-1);
     });
     document.addEventListener('keydown', Plimsa.keyDown, true);
@@ -69,7 +72,7 @@ plimsaWidgets({
       // taps: the host counts them.
       e.preventDefault();
       if (!e.isPrimary) return;
-      Plimsa.touched = e.timeStamp;
+      Plimsa.touched = Plimsa.pressed = e.timeStamp;
       var at = Plimsa.boardPixel(image, id, {x: e.pageX, y: e.pageY});
       _plimsa_web_mouse_down(0, e.shiftKey, e.altKey, e.ctrlKey, at.x, at.y, Plimsa.ratio, 0, e.timeStamp);
     });
@@ -78,6 +81,7 @@ plimsaWidgets({
       var at = pointer && Math.abs(pointer.x - e.pageX) < 1 && Math.abs(pointer.y - e.pageY) < 1 ? pointer
                                                                                                  : {x: e.pageX, y: e.pageY};
       pointer = null;
+      Plimsa.pressed = e.timeStamp;
       // The mouse events some browsers still make up after a tap have been pressed already.
       if (e.button > 2 || Plimsa.touched !== null && e.timeStamp - Plimsa.touched < Plimsa.TouchMouseDelay) return;
       at = Plimsa.boardPixel(image, id, at);
