@@ -283,20 +283,24 @@ def play(controls, announcements, window):
     if text_of(controls["labels"][2]) != "%d点" % total:
         fail("the total's text is %r" % text_of(controls["labels"][2]))
 
-    # A screen reader's press on a cell, through its action: the group of a cell that holds a mark is selected,
-    # and the window says its count and price; the cell's state says it is selected.
+    # A screen reader's press on a cell, through its action: the group of a cell that holds a mark is selected, as
+    # the cell's state says, and the window says its count and price where they differ from the ones shown (the
+    # labels' own names tell that).
     table = board.queryTable()
     cell = next((c for c in (table.getAccessibleAt(r, c) for r in range(ROWS - 1, -1, -1) for c in range(COLUMNS))
                  if "空き" not in c.name), None)
     if cell is None:
         fail("no cell left with a mark")
-    said = len(window.said)
+    said, before = len(window.said), len(announcements.heard)
     do_action(cell, "Press")
-    group = window.wait("the group pressed through a cell's action", said)
-    if not GROUP.match(group[-1]):
-        fail("after a cell's press action the window said %s" % group)
     wait_for("the pressed cell selected", lambda: "selected" in states(cell))
-    print("a cell's press action: the window said %s, the cell is %r" % (group, cell.name))
+    count = text_of(controls["labels"][0])
+    if announcements.of(COUNT, before) or announcements.of(PRICE, before):
+        group = window.wait("the group pressed through a cell's action", said)
+        if not GROUP.match(group[-1]) or not group[-1].startswith(count):
+            fail("after a cell's press action (%s) the window said %s" % (count, group))
+    print("a cell's press action: the window said %s, the count is %s, the cell is %r" % (
+        window.said[said:], count, cell.name))
     return close
 
 

@@ -262,8 +262,9 @@ def move_to(speech, table, cursor, target):
         cell = table.getAccessibleAt(cursor[1], cursor[0])
         speech.set_mark()
         xdotool("key", step[1])
+        # Between the two Orca may say the cell's states in words of its own ("not selected", Orca 48).
         speech.wait_run("the cell %s at %s after %s" % (cell.name, cell.description, step[1]),
-                        re.compile(re.escape(cell.name) + r"\. " + re.escape(cell.description)))
+                        re.compile(re.escape(cell.name) + r"\.? (?:[^ .]+ )*" + re.escape(cell.description)))
     return cursor
 
 
