@@ -30,6 +30,7 @@ LOST = 20  # an announcement not said within LOST seconds of a press was not mad
 PLACES = [(0.5, 0.5), (0.25, 0.3), (0.75, 0.7), (0.3, 0.75), (0.7, 0.25), (0.5, 0.3)]
 BOARD, MAY_TAKE_LONE, MAY_NOT_TAKE_LONE = "盤面", "取れる", "取れない"
 COUNT = "選んだかたまりの個数"
+FIRST_FOCUS = "開始"  # the button with the focus when the window opens
 GROUP = re.compile(r"(\d+)個、(-?\d+)点")
 TOTAL = re.compile(r"合計\s*(-?\d+)点")
 CLOSED = re.compile(r"(\d+)列詰めた")
@@ -406,6 +407,10 @@ def main():
     speech = Speech(speech)
     if mode in ("--keys", "--review"):
         start_window(title, speech)
+        # Orca has done with the window's start once it has said the control with the first focus: a keypad key
+        # pressed before may reach the game as an arrow (which would move a radio check).
+        wait_for("the first focus spoken by Orca (it said %s)" % speech.lines(),
+                 lambda: any(FIRST_FOCUS in line for line in speech.lines()))
         (play_keys if mode == "--keys" else play_review)(app_name, speech)
         return
     if browser:
