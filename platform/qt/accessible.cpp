@@ -1,6 +1,6 @@
 // The faces of the form's widgets towards assistive technology. Qt hands them to the platform's bridge (on Linux,
-// AT-SPI), which maps the roles: Window to a frame, Graphic to an image, Grouping to a panel, StaticText to a
-// label, AlertMessage to an alert.
+// AT-SPI), which maps the roles: Window to a frame, Graphic to an image, Table to a table and Cell to a table cell,
+// Grouping to a panel, StaticText to a label, AlertMessage to an alert.
 #include "platform/qt/accessible.h"
 
 #include <QAccessible>
@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "platform/qt/accessibleboard.h"
 #include "platform/qt/announcer.h"
 #include "platform/qt/imagecontrol.h"
 #include "platform/qt/label.h"
@@ -22,26 +23,6 @@ namespace {
 constexpr char RoleProperty[] = "plimsaAccessibleRole";
 constexpr char ValueProperty[] = "plimsaAccessibleValue";
 constexpr char ShortcutProperty[] = "plimsaAccessibleShortcut";
-
-QAccessible::Role ToQRole(TAccessibleRole role)
-{
-    switch (role) {
-    case TAccessibleRole::Window:
-        return QAccessible::Window;
-    case TAccessibleRole::Grouping:
-    case TAccessibleRole::RadioGroup:
-        return QAccessible::Grouping;
-    case TAccessibleRole::Graphic:
-        return QAccessible::Graphic;
-    case TAccessibleRole::PushButton:
-        return QAccessible::Button;
-    case TAccessibleRole::RadioButton:
-        return QAccessible::RadioButton;
-    case TAccessibleRole::StaticText:
-        return QAccessible::StaticText;
-    }
-    return QAccessible::NoRole;
-}
 
 // The role of the face shown on the widget. Qt may ask for a widget's object before the host shows the face on it
 // (setting a button's text already tells assistive technology), so the role is read at each question, and until
@@ -172,8 +153,10 @@ QAccessibleInterface* AccessibleFace(const QString& className, QObject* object)
     // The form's window and its controls, which show the faces the form gives them; the window's class lives with
     // the host. Buttons elsewhere (the error box's) keep Qt's own objects.
     const bool formWindow = className == QLatin1String("plat::qt::FormWindow");
-    if (formWindow || is(ImageControl::staticMetaObject) || is(Panel::staticMetaObject))
+    if (formWindow || is(Panel::staticMetaObject))
         return new FaceWidget(widget, formWindow ? QAccessible::Window : QAccessible::Grouping);
+    if (is(ImageControl::staticMetaObject))
+        return MakeAccessibleBoard(static_cast<ImageControl*>(widget));
     if (is(Label::staticMetaObject))
         return new AccessibleLabel(static_cast<Label*>(widget));
     const bool inForm = widget->window()->inherits("plat::qt::FormWindow");
@@ -193,6 +176,30 @@ QAccessibleInterface* AccessibleFace(const QString& className, QObject* object)
 }
 
 }  // namespace
+
+QAccessible::Role ToQRole(TAccessibleRole role)
+{
+    switch (role) {
+    case TAccessibleRole::Window:
+        return QAccessible::Window;
+    case TAccessibleRole::Grouping:
+    case TAccessibleRole::RadioGroup:
+        return QAccessible::Grouping;
+    case TAccessibleRole::Graphic:
+        return QAccessible::Graphic;
+    case TAccessibleRole::Table:
+        return QAccessible::Table;
+    case TAccessibleRole::Cell:
+        return QAccessible::Cell;
+    case TAccessibleRole::PushButton:
+        return QAccessible::Button;
+    case TAccessibleRole::RadioButton:
+        return QAccessible::RadioButton;
+    case TAccessibleRole::StaticText:
+        return QAccessible::StaticText;
+    }
+    return QAccessible::NoRole;
+}
 
 void ShowFace(QWidget& widget, const TAccessibleFace& face)
 {

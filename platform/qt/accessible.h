@@ -3,11 +3,15 @@
 // object, a grouping, named as their faces say.
 #pragma once
 
+#include <QAccessible>
 #include <QWidget>
 
 #include "platform/accessibility.h"
 
 namespace plat::qt {
+
+// The role Qt's bridge is given for a face's role.
+QAccessible::Role ToQRole(TAccessibleRole role);
 
 // Shows a face on a widget: as it is made, and again whenever what the face holds changes (a label's caption).
 void ShowFace(QWidget& widget, const TAccessibleFace& face);

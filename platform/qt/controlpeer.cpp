@@ -5,6 +5,7 @@
 
 #include "platform/qt/accessible.h"
 #include "platform/qt/buttoncaption.h"
+#include "platform/qt/imagecontrol.h"
 #include "platform/qt/label.h"
 #include "platform/qt/qtconvert.h"
 #include "platform/qt/radiogroup.h"
@@ -44,5 +45,14 @@ void ControlPeer::ItemIndexChanged()
 {
     static_cast<RadioGroup&>(widget_).SetItemIndex(static_cast<const TRadioGroup&>(control_).ItemIndex());
 }
+
+void ControlPeer::GridReshaped() { static_cast<ImageControl&>(widget_).GridReshaped(); }
+
+void ControlPeer::CellsChanged(const std::vector<TCellPlace>& places)
+{
+    static_cast<ImageControl&>(widget_).CellsChanged(places);
+}
+
+void ControlPeer::CursorMoved() { static_cast<ImageControl&>(widget_).CursorMoved(); }
 
 }  // namespace plat::qt

@@ -1,6 +1,8 @@
 // A control's peer: shows every change of one component on its widget.
 #pragma once
 
+#include <vector>
+
 #include <QWidget>
 
 #include "platform/forms.h"
@@ -15,6 +17,10 @@ public:
     void CaptionChanged() override;
     void ColorChanged() override;
     void ItemIndexChanged() override;
+    // Only an image has a grid to hear of.
+    void GridReshaped() override;
+    void CellsChanged(const std::vector<TCellPlace>& places) override;
+    void CursorMoved() override;
 
 private:
     TControl& control_;

@@ -1,4 +1,4 @@
-// The image control: painting its bitmap and handing Qt's mouse presses to the form.
+// The image control: painting its bitmap with the focus ring over it, and handing Qt's mouse presses to the form.
 #include "platform/qt/imagecontrol.h"
 
 #include <cmath>
@@ -12,7 +12,9 @@
 #include <QScreen>
 #include <QStyleHints>
 
+#include "platform/focusring.h"
 #include "platform/pixels.h"
+#include "platform/qt/qtcolor.h"
 #include "platform/qt/shiftstate.h"
 
 namespace plat::qt {
@@ -47,6 +49,17 @@ QPoint PixelOf(const QWidget& control, const QMouseEvent& event, qreal bitmapRat
     if (bitmapRatio == 1 || bitmapRatio != screenRatio)
         return {static_cast<int>(std::floor(pos.x())), static_cast<int>(std::floor(pos.y()))};
     return {LogicalPixelAt(pos.x(), bitmapRatio), LogicalPixelAt(pos.y(), bitmapRatio)};
+}
+
+// The logical pixels that hold a box of device pixels, and one more around them: the backing store rounds the
+// logical area to its device pixels its own way at a fractional ratio.
+QRect LogicalArea(const PixelBox& box, qreal ratio)
+{
+    if (box.Empty())
+        return {};
+    return QRect(QPoint(LogicalPixel(box.Left, ratio), LogicalPixel(box.Top, ratio)),
+                 QPoint(LogicalPixel(box.Right - 1, ratio), LogicalPixel(box.Bottom - 1, ratio)))
+        .adjusted(-1, -1, 1, 1);
 }
 
 }  // namespace
@@ -96,14 +109,51 @@ void ImageControl::FollowTheRatio()
 void ImageControl::ShowChanges()
 {
     const PixelBox box = canvas_.TakeChanges();
-    if (box.Empty())
-        return;
-    // The logical pixels that hold the device pixels written, and one more around them: the backing store rounds
-    // the logical area to its device pixels its own way at a fractional ratio.
+    if (!box.Empty())
+        update(LogicalArea(box, canvas_.Image().devicePixelRatio()));
+}
+
+void ImageControl::RingChanged() { QMetaObject::invokeMethod(this, &ImageControl::ShowRing, Qt::QueuedConnection); }
+
+void ImageControl::ShowRing()
+{
     const qreal ratio = canvas_.Image().devicePixelRatio();
-    update(QRect(QPoint(LogicalPixel(box.Left, ratio), LogicalPixel(box.Top, ratio)),
-                 QPoint(LogicalPixel(box.Right - 1, ratio), LogicalPixel(box.Bottom - 1, ratio)))
-               .adjusted(-1, -1, 1, 1));
+    update(ring_);
+    ring_ = LogicalArea(FocusRingBounds(image_, ratio), ratio);
+    update(ring_);
+}
+
+void ImageControl::GridReshaped()
+{
+    cells_.Reshaped();
+    RingChanged();
+}
+
+void ImageControl::CellsChanged(const std::vector<TCellPlace>& places) { cells_.Changed(places); }
+
+void ImageControl::CursorMoved()
+{
+    RingChanged();
+    cells_.FocusMoved();
+}
+
+void ImageControl::PressLater(TCellPlace place)
+{
+    QMetaObject::invokeMethod(this, [this, place] { form_.CellPressed(image_, place); }, Qt::QueuedConnection);
+}
+
+// Qt tells assistive technology that the board has the focus once this returns: the focused cell is told after it.
+void ImageControl::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    RingChanged();
+    QMetaObject::invokeMethod(this, [this] { cells_.FocusMoved(); }, Qt::QueuedConnection);
+}
+
+void ImageControl::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    RingChanged();
 }
 
 void ImageControl::paintEvent(QPaintEvent*)
@@ -121,6 +171,23 @@ void ImageControl::paintEvent(QPaintEvent*)
     // made at too, so this copies it pixel for pixel. No smooth scaling: at a fractional ratio the bitmap's size
     // over its ratio misses the logical size by a rounding error, and a smooth copy would blur every pixel for it.
     painter.drawImage(QPoint(0, 0), image);
+    PaintRing(painter);
+}
+
+// The ring's boxes are in the bitmap's device pixels, which are the backing store's: they are filled with the
+// painter scaled back to device pixels, so that each lands on whole device pixels at any ratio.
+void ImageControl::PaintRing(QPainter& painter)
+{
+    const qreal ratio = canvas_.Image().devicePixelRatio();
+    const std::vector<TRingBox> boxes = FocusRing(image_, ratio);
+    if (boxes.empty())
+        return;
+    painter.save();
+    painter.scale(1 / ratio, 1 / ratio);
+    for (const TRingBox& ring : boxes)
+        painter.fillRect(QRect(QPoint(ring.Box.Left, ring.Box.Top), QPoint(ring.Box.Right - 1, ring.Box.Bottom - 1)),
+                         ToQColor(ring.Color));
+    painter.restore();
 }
 
 // Qt reports the second press of a double-click as a double-click event only; the form tells what that press means.

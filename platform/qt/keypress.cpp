@@ -37,6 +37,9 @@ TKeyPress ToKeyPress(const QKeyEvent& event)
     case Qt::Key_Enter:
         key.Key = TKey::Enter;
         break;
+    case Qt::Key_F6:
+        key.Key = TKey::F6;
+        break;
     default:
         // Qt names the letter and digit keys by their ASCII characters; the form decides which are accelerators.
         if ((event.key() >= Qt::Key_A && event.key() <= Qt::Key_Z) ||

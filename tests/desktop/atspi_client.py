@@ -1,11 +1,12 @@
 """An AT-SPI client that reads the game as a screen reader does: the tree's roles, names, descriptions, states, key
-bindings and label texts; then it plays, with the pointer and through the buttons' actions, and checks the
-name-change events that carry the new count, price and total. Last it closes the game with its close button. Run
-by screen_reader_in_x_server.sh inside the game's private accessibility bus; every wait ends at a deadline and
-fails with what was seen by then.
+bindings and label texts, and the board's table of cells; then it plays, with the pointer and through the buttons'
+and a cell's actions, and checks the name-change events that carry the new count, price and total. Last it closes
+the game with its close button. Run by screen_reader_in_x_server.sh inside the game's private accessibility bus;
+every wait ends at a deadline and fails with what was seen by then.
 
 Usage: atspi_client.py APPLICATION-NAME
 """
+import os
 import re
 import subprocess
 import sys
@@ -17,9 +18,23 @@ from gi.repository import GLib
 DEADLINE = 30  # seconds for any one thing to happen
 
 WINDOW = "ゲーム\u3000プリムサ"
-BOARD_DESCRIPTION = "マークの並ぶ盤。押すと同じマークのかたまりを選び、ダブルクリックでそのかたまりを取る"
+COLUMNS, ROWS = 14, 11  # the board's grid at the design's settings
+CELL_NAME = re.compile(r"^\S+$")  # no spaces: a review of the screen would split the name at them
+CELL_PLACE = re.compile(r"^(\d+)行(\d+)列$")
+GROUP = re.compile(r"^(\d+)個、(-?\d+)点$")
 COUNT, PRICE, TOTAL = "選んだかたまりの個数", "選んだかたまりを取ると入る点", "合計点"
 CELL_W, CELL_H = 20, 22
+
+
+def board_description():
+    """The board's description as the design gives it (ui/PlimsaU.cpp): its string literals, joined."""
+    design = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "ui", "PlimsaU.cpp")
+    with open(design, encoding="utf-8") as f:
+        source = f.read()
+    found = re.search(r'\.AccessibleName = "盤面",\s*\.AccessibleDescription = ((?:\s*"[^"]*")+)', source)
+    if not found:
+        fail("no description of the board in %s" % design)
+    return "".join(re.findall(r'"([^"]*)"', found.group(1)))
 
 
 def fail(message):
@@ -80,6 +95,11 @@ def dump(node, depth=0):
         line += " key=%r" % key_binding(node, "Press")
     if node.getRole() == pyatspi.ROLE_LABEL:
         line += " text=%r" % text_of(node)
+    if node.getRole() == pyatspi.ROLE_TABLE:
+        # The cells, read row by row in the table's own test, are shown by their first one here.
+        print(line + " %d cells" % node.childCount)
+        dump(node.getChildAtIndex(0), depth + 1)
+        return
     print(line)
     for child in children(node):
         dump(child, depth + 1)
@@ -104,7 +124,7 @@ def read_tree(app):
     window = windows[0]
     board, panel = children(window)
     expected = [
-        (board, pyatspi.ROLE_IMAGE, "盤面", BOARD_DESCRIPTION),
+        (board, pyatspi.ROLE_TABLE, "盤面", board_description()),
         (panel, pyatspi.ROLE_PANEL, "操作パネル", ""),
     ]
     inside = children(panel)
@@ -137,7 +157,38 @@ def read_tree(app):
         seen = (node.getRole(), node.name, node.description)
         if seen != (role, name, description):
             fail("expected %s, read %s (%s)" % ((role, name, description), seen, node.getRoleName()))
+    read_cells(board)
     return {"window": window, "board": board, "groups": groups, "buttons": buttons, "labels": labels}
+
+
+def read_cells(board):
+    """The board's table: the grid's rows and columns, each cell named without spaces, described by its place
+    (counted from 1), at its row and column, with a press action, over its part of the board."""
+    table = board.queryTable()
+    if (table.nRows, table.nColumns) != (ROWS, COLUMNS) or board.childCount != ROWS * COLUMNS:
+        fail("the board is a table of %d rows, %d columns, %d children" % (table.nRows, table.nColumns,
+                                                                           board.childCount))
+    box = board.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    for row, column in [(0, 0), (ROWS - 1, COLUMNS - 1), (4, 9)]:
+        cell = table.getAccessibleAt(row, column)
+        place = CELL_PLACE.match(cell.description or "")
+        if cell.getRole() != pyatspi.ROLE_TABLE_CELL or not CELL_NAME.match(cell.name) or not place:
+            fail("cell %d,%d: %s %r %r" % (row, column, cell.getRoleName(), cell.name, cell.description))
+        if (int(place.group(1)), int(place.group(2))) != (row + 1, column + 1):
+            fail("cell %d,%d is described as %r" % (row, column, cell.description))
+        index = table.getIndexAt(row, column)
+        if (table.getRowAtIndex(index), table.getColumnAtIndex(index)) != (row, column):
+            fail("cell %d,%d is at index %d, which is at %d,%d" % (row, column, index, table.getRowAtIndex(index),
+                                                                 table.getColumnAtIndex(index)))
+        at = cell.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        if not (box.x <= at.x and at.x + at.width <= box.x + box.width and box.y <= at.y and
+                at.y + at.height <= box.y + box.height and at.width > 0 and at.height > 0):
+            fail("cell %d,%d lies at %s, outside the board at %s" % (row, column, at, box))
+        action = cell.queryAction()
+        if [action.getName(i) for i in range(action.nActions)] != ["Press"]:
+            fail("cell %d,%d has the actions %s" % (row, column,
+                                                    [action.getName(i) for i in range(action.nActions)]))
+    print("the board is a table of %d rows and %d columns of cells" % (ROWS, COLUMNS))
 
 
 # ---- What the labels announce ----
@@ -219,7 +270,7 @@ def play(controls, announcements, window):
     total = announcements.wait("total", TOTAL, before)
     # The take, then the press on what fell under the pointer: one announcement, the total last.
     taken = window.wait("the take", said)
-    if len(taken) != 1 or not taken[0].endswith("合計 %d点" % total):
+    if len(taken) != 1 or not re.search("合計 %d点(、\\d+列詰めた)?$" % total, taken[0]):
         fail("after a double click the window said %s" % taken)
     print("the window said %s" % window.said)
     heard = announcements.heard[before:]
@@ -231,6 +282,25 @@ def play(controls, announcements, window):
         fail("count %d, price %d, total %d" % (count, price, total))
     if text_of(controls["labels"][2]) != "%d点" % total:
         fail("the total's text is %r" % text_of(controls["labels"][2]))
+
+    # A screen reader's press on a cell, through its action: the group of a cell that holds a mark is selected, as
+    # the cell's state says, and the window says its count and price where they differ from the ones shown (the
+    # labels' own names tell that).
+    table = board.queryTable()
+    cell = next((c for c in (table.getAccessibleAt(r, c) for r in range(ROWS - 1, -1, -1) for c in range(COLUMNS))
+                 if "空き" not in c.name), None)
+    if cell is None:
+        fail("no cell left with a mark")
+    said, before = len(window.said), len(announcements.heard)
+    do_action(cell, "Press")
+    wait_for("the pressed cell selected", lambda: "selected" in states(cell))
+    count = text_of(controls["labels"][0])
+    if announcements.of(COUNT, before) or announcements.of(PRICE, before):
+        group = window.wait("the group pressed through a cell's action", said)
+        if not GROUP.match(group[-1]) or not group[-1].startswith(count):
+            fail("after a cell's press action (%s) the window said %s" % (count, group))
+    print("a cell's press action: the window said %s, the count is %s, the cell is %r" % (
+        window.said[said:], count, cell.name))
     return close
 
 

@@ -2,10 +2,13 @@
 # The game under Orca, with real input: the built program runs in an X server, a D-Bus session and an accessibility
 # bus of the test's own, with Orca started fresh (its own settings folder and a debug file). orca_play.py clicks a
 # cell and presses P through the X server and checks what Orca says: the group's count and price, then the total.
-# Usage: orca_in_x_server.sh path/to/plimsa
+# With --keys it plays from the keyboard alone, the board reached by F6; with --review it presses a cell by Orca's
+# flat review and its click.
+# Usage: orca_in_x_server.sh path/to/plimsa [--keys | --review]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-game=${1:?usage: orca_in_x_server.sh path/to/plimsa}
+game=${1:?usage: orca_in_x_server.sh path/to/plimsa [--keys | --review]}
+mode=${2:-}
 if [ -z "${PLIMSA_PRIVATE_SESSION:-}" ]; then
     PLIMSA_PRIVATE_SESSION=1 exec dbus-run-session -- "$0" "$@"
 fi
@@ -20,7 +23,7 @@ QT_QPA_PLATFORM=xcb QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$game
 started $!
 
 status=0
-/usr/bin/python3 -I "$here/../support/orca_play.py" "$(basename "$game")" "プリムサ" "$speech" || status=$?
+/usr/bin/python3 -I "$here/../support/orca_play.py" $mode "$(basename "$game")" "プリムサ" "$speech" || status=$?
 if [ "$status" != 0 ]; then
     report_failure
     cat "$work/game.log"

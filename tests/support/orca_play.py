@@ -4,15 +4,20 @@ window is found on the accessibility bus, in the program whose application name 
 through the X server (xdotool), as a user's do. Orca's speech is read from the file that orca_silent.py writes, one
 utterance a line. Every wait polls until a deadline and fails with what was seen by then.
 
-With --keyboard the game is played in a page without the mouse, as a blind player plays it: the size 小 chosen and
-a game dealt by keys, F6 to the board, where Orca says each cell the arrows reach by its name and place ("星・赤
-1行1列"), the whole board learnt that way; then group after group Space selects one ("N個、M点") and P takes it
-("合計 M点"), the cells heard on the way checked against the board as the game's rules leave it, until no group of
-two is left. The first group is pressed by the cell's action, as Orca's activate presses it.
+Three more ways to play, without the mouse:
+  --keys: F6 gives the board the focus, and a few groups are pressed and taken from the keyboard alone: the arrows
+  move to a cell of a group of two or more (Orca says each cell the cursor reaches), Space presses it ("N個、M点"),
+  P takes it ("合計 M点", with "、K列詰めた" where columns closed), until no such group is left or a few are taken.
+  --review: Orca's flat review reads the board line by line (the keypad), and its click (KP_Divide) presses the
+  reviewed cell, the board never having the focus: the group's count and price are said.
+  --keyboard: the game is played in a page without the mouse, as a blind player plays it: the size 小 chosen and
+  a game dealt by keys, F6 to the board, where Orca says each cell the arrows reach by its name and place ("星・赤
+  1行1列"), the whole board learnt that way; then group after group Space selects one ("N個、M点") and P takes it
+  ("合計 M点"), the cells heard on the way checked against the board as the game's rules leave it, until no group of
+  two is left. The first group is pressed by the cell's action, as Orca's activate presses it.
 
-Usage: orca_play.py [--browser | --keyboard] APPLICATION-NAME WINDOW-TITLE SPEECH-FILE
+Usage: orca_play.py [--browser | --keys | --review | --keyboard] APPLICATION-NAME WINDOW-TITLE SPEECH-FILE
   --browser: the game is a page, and Orca is brought to its focus mode before the keys.
-  --keyboard: the game is a page, played by keys alone.
   WINDOW-TITLE: the game's window, which the test gives the focus; or the browser's, which the page names, shown
   once the page has started.
 """
@@ -29,8 +34,16 @@ LOST = 20  # an announcement not said within LOST seconds of a press was not mad
 # within the dealt rectangle (of the board's 22 × 17 cells, columns 4 to 17 and rows 3 to 13).
 PLACES = [(0.5, 0.5), (0.25, 0.3), (0.75, 0.7), (0.3, 0.75), (0.7, 0.25), (0.5, 0.3)]
 BOARD, MAY_TAKE_LONE, MAY_NOT_TAKE_LONE = "盤面", "取れる", "取れない"
+COUNT = "選んだかたまりの個数"
+FIRST_FOCUS = "開始"  # the button with the focus when the window opens
 GROUP = re.compile(r"(\d+)個、(-?\d+)点")
 TOTAL = re.compile(r"合計\s*(-?\d+)点")
+CLOSED = re.compile(r"(\d+)列詰めた")
+EMPTY, SELECTED_MARK = "空き", "・選択中"  # a cell's name with no mark; what a cell of the selection adds to it
+PLACE = re.compile(r"(\d+)行(\d+)列")
+TAKES = 40  # groups taken from the keyboard, at most: enough for a whole game on the small board
+SIZES, SMALL = ("大", "中", "小"), "小"
+ARROWS = {(0, -1): "Up", (0, 1): "Down", (-1, 0): "Left", (1, 0): "Right"}
 
 
 def fail(message):
@@ -85,6 +98,19 @@ class Speech:
         fail("Orca did not say %s within %d s; it said %s" % (what, DEADLINE, self.since_mark()))
 
 
+    def wait_run(self, what, pattern):
+        """What Orca said since the mark, matching pattern as a whole: a cell's name and its place are said one after
+        the other, each an utterance of its own."""
+        end = time.monotonic() + DEADLINE
+        while time.monotonic() < end:
+            said = pattern.search(" ".join(self.since_mark()))
+            if said:
+                print("Orca said %r" % said.string)
+                return said
+            time.sleep(0.1)
+        fail("Orca did not say %s within %d s; it said %s" % (what, DEADLINE, self.since_mark()))
+
+
 def find(node, predicate, depth=0):
     """The first node under node, depth first, for which predicate holds. Nodes that go away while the tree is
     read are skipped."""
@@ -114,10 +140,13 @@ def application(name):
     return None
 
 
-def control(app_name, name, role=None):
+def control(app_name, name, role=None, named=None):
+    """The control of that name (or whose name passes named) and role, once it is shown."""
+    named = named or (lambda n: n == name)
+
     def look():
         app = application(app_name)
-        return app and find(app, lambda n: n.name == name and (role is None or n.getRole() == role) and
+        return app and find(app, lambda n: named(n.name) and (role is None or n.getRole() == role) and
                             extents(n).width > 0)
     return wait_for("control %s in %s" % (name, app_name), look)
 
@@ -305,13 +334,242 @@ def keyboard_game(app_name, speech):
     print("played the small board to its end by keys alone: %d points" % total)
 
 
-def main():
-    keyboard = sys.argv[1] == "--keyboard"
-    browser = keyboard or sys.argv[1] == "--browser"
-    app_name, title, speech = sys.argv[1 + browser], sys.argv[2 + browser], Speech(sys.argv[3 + browser])
+def start_window(title, speech):
+    """The game's window with the focus, once Orca has said its title: from then on Orca follows its events."""
     window = wait_for("window %s" % title, lambda: subprocess.run(
         ["xdotool", "search", "--onlyvisible", "--name", title], capture_output=True, text=True).stdout.split())
+    # No window manager gives the window the focus: the test does, as a user's click on its frame would.
+    xdotool("windowfocus", "--sync", window[0])
+    wait_for("title of the game spoken by Orca (it said %s)" % speech.lines(),
+             lambda: any("プリムサ" in line for line in speech.lines()))
+
+
+# ---- The board as its table of cells tells it ----
+
+def mark_of(cell):
+    """What a cell shows, whether or not it is selected."""
+    name = cell.name
+    return name[:-len(SELECTED_MARK)] if name.endswith(SELECTED_MARK) else name
+
+
+def grid(table):
+    """The marks of the board, row by row."""
+    return [[mark_of(table.getAccessibleAt(r, c)) for c in range(table.nColumns)] for r in range(table.nRows)]
+
+
+def group_at(marks, start):
+    """The cells of the group a cell belongs to, as (column, row) places."""
+    column, row = start
+    mark = marks[row][column]
+    found, todo = {start}, [start]
+    while todo:
+        c, r = todo.pop()
+        for dc, dr in ARROWS:
+            n = (c + dc, r + dr)
+            if n not in found and 0 <= n[1] < len(marks) and 0 <= n[0] < len(marks[0]) and \
+                    marks[n[1]][n[0]] == mark:
+                found.add(n)
+                todo.append(n)
+    return found
+
+
+def nearest_group(marks, cursor, shown=None):
+    """The nearest cell to the cursor in a group of two or more, with its group; None when the board has none. A
+    group of another count than the one shown comes first: the count and price the labels show already are not
+    said again."""
+    places = sorted(((c, r) for r in range(len(marks)) for c in range(len(marks[0])) if marks[r][c] != EMPTY),
+                    key=lambda p: abs(p[0] - cursor[0]) + abs(p[1] - cursor[1]))
+    groups = [(place, group_at(marks, place)) for place in places]
+    groups = [(place, group) for place, group in groups if len(group) >= 2]
+    return next((g for g in groups if len(g[1]) != shown), groups[0] if groups else None)
+
+
+def shown_count(app_name):
+    """The count the window's label shows, None while it shows none."""
+    label = control(app_name, None, pyatspi.ROLE_LABEL, lambda name: name.startswith(COUNT))
+    count = re.search(r"(\d+)個$", label.name)
+    return int(count.group(1)) if count else None
+
+
+def closed_columns(marks, group):
+    """How many columns a take of the group leaves empty."""
+    return sum(1 for c in range(len(marks[0]))
+               if any(marks[r][c] != EMPTY for r in range(len(marks))) and
+               all(marks[r][c] == EMPTY or (c, r) in group for r in range(len(marks))))
+
+
+def focused_place(board):
+    """The place of the cell with the focus, from its description ("3行5列", counted from 1), as (column, row)."""
+    for i in range(board.childCount):
+        cell = board.getChildAtIndex(i)
+        if cell is not None and cell.getState().contains(pyatspi.STATE_FOCUSED):
+            place = PLACE.search(cell.description)
+            return int(place.group(2)) - 1, int(place.group(1)) - 1
+    return None
+
+
+def move_to(speech, table, cursor, target):
+    """Moves the cursor with the arrows, a cell at a time, hearing each cell's name (and place) as it is reached."""
+    while cursor != target:
+        step = next((d, k) for d, k in ARROWS.items()
+                    if (d[0] and (target[0] - cursor[0]) * d[0] > 0) or (d[1] and (target[1] - cursor[1]) * d[1] > 0))
+        cursor = (cursor[0] + step[0][0], cursor[1] + step[0][1])
+        cell = table.getAccessibleAt(cursor[1], cursor[0])
+        speech.set_mark()
+        xdotool("key", step[1])
+        # Between the two Orca may say the cell's states in words of its own ("not selected", Orca 48).
+        speech.wait_run("the cell %s at %s after %s" % (cell.name, cell.description, step[1]),
+                        re.compile(re.escape(cell.name) + r"\.? (?:[^ .]+ )*" + re.escape(cell.description)))
+    return cursor
+
+
+def cell_reading(speech):
+    """Has Orca say the cell the cursor reaches on Up and Down, not its whole row, as in a table of a program (not
+    a page) it does by default: Orca+F11 switches between the two and says which it went to."""
+    for _ in range(2):
+        speech.set_mark()
+        xdotool("key", "Insert+F11")
+        if speech.wait("the reading of a table after Orca+F11", re.compile(r"(?i)speak (cell|row)")).group(1).lower() \
+                == "cell":
+            return
+    fail("Orca+F11 did not have Orca speak cells")
+
+
+def small_board(app_name, speech):
+    """Deals the small board from the keyboard: Tab to the sizes, the arrows to 小, then B. Orca says each control
+    Tab reaches, and the new game's total."""
+    sizes = [control(app_name, size, pyatspi.ROLE_RADIO_BUTTON) for size in SIZES]
+    for _ in range(12):
+        if any(size.getState().contains(pyatspi.STATE_FOCUSED) for size in sizes):
+            break
+        speech.set_mark()
+        xdotool("key", "Tab")
+        speech.wait("the control Tab reached", re.compile(r"\S"))
+    else:
+        fail("Tab never reached the sizes")
+    while not checked(sizes[-1]):
+        speech.set_mark()
+        xdotool("key", "Down")
+        speech.wait("the size the arrow checked", re.compile("|".join(SIZES)))
+    speech.set_mark()
+    xdotool("key", "b")
+    speech.wait("the new game's total", TOTAL)
+
+
+def play_keys(app_name, speech):
+    """A whole small game from the keyboard alone, the board having the focus from F6: takes until no group of two
+    or more is left (or TAKES are done)."""
+    small_board(app_name, speech)
+    board = control(app_name, BOARD)
+    table = board.queryTable()
+    speech.set_mark()
+    xdotool("key", "F6")
+    cursor = wait_for("a focused cell on the board after F6", lambda: focused_place(board))
+    first = table.getAccessibleAt(cursor[1], cursor[0])
+    speech.wait("the focused cell after F6", re.compile(re.escape(first.name)))
+    cell_reading(speech)
+    total = 0
+    for take in range(1, TAKES + 1):
+        marks = grid(table)
+        shown = shown_count(app_name)
+        found = nearest_group(marks, cursor, shown)
+        if not found:
+            print("no group of two or more is left")
+            break
+        target, group = found
+        cursor = move_to(speech, table, cursor, target)
+        speech.set_mark()
+        xdotool("key", "space")
+        if len(group) == shown:
+            # Nothing new to say: the labels show that count and price already. The cell says it is selected.
+            cell = table.getAccessibleAt(target[1], target[0])
+            wait_for("the cell under the cursor selected", lambda: cell.getState().contains(pyatspi.STATE_SELECTED))
+            count, points = len(group), price(len(group))
+        else:
+            pressed = speech.wait("the count and price of the group under the cursor", GROUP)
+            count, points = int(pressed.group(1)), int(pressed.group(2))
+        if count != len(group) or points != price(count):
+            fail("a group of %d cells was said as %d cells and %d points" % (len(group), count, points))
+        closing = closed_columns(marks, group)
+        speech.set_mark()
+        xdotool("key", "p")
+        said = speech.wait("the total after the take", TOTAL)
+        total += points
+        if int(said.group(1)) != total:
+            fail("the total after %d takes is said as %s, not %d" % (take, said.group(1), total))
+        closed = CLOSED.search(said.string)
+        if (int(closed.group(1)) if closed else 0) != closing:
+            fail("a take that closes %d columns was said as %r" % (closing, said.string))
+        print("take %d from the keyboard: %d cells, %d points, %d columns closed" % (take, count, points, closing))
+    print("played from the keyboard: a total of %d points" % total)
+
+
+def review_to(speech, name, occurrence):
+    """Moves Orca's flat review to the occurrence-th item of that name (counted from 1): from the window's top line,
+    item after item, each line from the left."""
+    speech.set_mark()
+    xdotool("key", "Insert+KP_Home")  # the window's top line
+    speech.wait("the top line in flat review", re.compile(r"\S"))
+    seen = 0
+    for _ in range(600):
+        speech.set_mark()
+        xdotool("key", "KP_Right")  # the next item; at a line's end, the first of the next line
+        item = speech.wait("the next item in flat review", re.compile(r"\S")).string
+        seen += item.rstrip(".") == name
+        if seen == occurrence:
+            return
+    fail("flat review never reached %s %d times" % (name, occurrence))
+
+
+def play_review(app_name, speech):
+    """A press of a cell by flat review's click, the board never having the focus: the first cell, row by row, of a
+    group of two or more, reached item by item (cells of the same mark before it counted)."""
+    board = control(app_name, BOARD)
+    table = board.queryTable()
+    marks = grid(table)
+    order = [(c, r) for r in range(table.nRows) for c in range(table.nColumns)]
+    target = next((p for p in order if marks[p[1]][p[0]] != EMPTY and len(group_at(marks, p)) >= 2), None)
+    if target is None:
+        fail("the dealt board has no group of two or more")
+    group = group_at(marks, target)
+    cell = table.getAccessibleAt(target[1], target[0])
+    before = sum(1 for p in order[:order.index(target)] if marks[p[1]][p[0]] == marks[target[1]][target[0]])
+    print("flat review to %s at %s, in a group of %d" % (cell.name, cell.description, len(group)))
+    review_to(speech, cell.name, before + 1)
+    speech.set_mark()
+    xdotool("key", "KP_Divide")
+    pressed = speech.wait("the count and price of the group clicked by flat review", GROUP)
+    count = int(pressed.group(1))
+    if count != len(group) or int(pressed.group(2)) != price(count):
+        fail("flat review's click on a group of %d said %r" % (len(group), pressed.string))
+    if not cell.getState().contains(pyatspi.STATE_SELECTED):
+        fail("the cell flat review clicked is not selected")
+    if board.getState().contains(pyatspi.STATE_FOCUSED):
+        fail("the board took the focus from flat review's click")
+    speech.set_mark()
+    xdotool("key", "p")
+    said = speech.wait("the total after the take", TOTAL)
+    if int(said.group(1)) != price(count):
+        fail("the total after the take is said as %r" % said.string)
+    print("flat review's click pressed a group of %d and P took it" % count)
+
+
+def main():
+    mode = sys.argv[1] if sys.argv[1].startswith("--") else None
+    browser = mode in ("--browser", "--keyboard")
+    app_name, title, speech = sys.argv[1 + bool(mode):4 + bool(mode)]
+    speech = Speech(speech)
+    if mode in ("--keys", "--review"):
+        start_window(title, speech)
+        # Orca has done with the window's start once it has said the control with the first focus: a keypad key
+        # pressed before may reach the game as an arrow (which would move a radio check).
+        wait_for("the first focus spoken by Orca (it said %s)" % speech.lines(),
+                 lambda: any(FIRST_FOCUS in line for line in speech.lines()))
+        (play_keys if mode == "--keys" else play_review)(app_name, speech)
+        return
     if browser:
+        wait_for("window %s" % title, lambda: subprocess.run(
+            ["xdotool", "search", "--onlyvisible", "--name", title], capture_output=True, text=True).stdout.split())
         # The keys go to the browser under the pointer, the focus being the root window's. Orca 48 grabs its keys
         # on the window that has the focus, and GTK takes each such grab (every Orca+A) for its window losing the
         # focus and getting it back: with the focus on the browser's window, Firefox lost a key pressed while it
@@ -319,15 +577,11 @@ def main():
         root = subprocess.run(["xdotool", "search", "--maxdepth", "0", ""], capture_output=True, text=True,
                               check=True).stdout.split()
         xdotool("windowfocus", "--sync", root[0])
-        if keyboard:
+        if mode == "--keyboard":
             keyboard_game(app_name, speech)
             return
     else:
-        # No window manager gives the window the focus: the test does, as a user's click on it would.
-        xdotool("windowfocus", "--sync", window[0])
-        # Orca has seen the game's window once it speaks its title: from then on it follows the game's events.
-        wait_for("title of the game spoken by Orca (it said %s)" % speech.lines(),
-                 lambda: any("プリムサ" in line for line in speech.lines()))
+        start_window(title, speech)
     may_take_lone = control(app_name, MAY_TAKE_LONE, pyatspi.ROLE_RADIO_BUTTON)
     board = control(app_name, BOARD)
     if browser:

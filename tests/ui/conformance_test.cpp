@@ -4,6 +4,7 @@
 #include <set>
 #include <stdexcept>
 
+#include <QAccessible>
 #include <QImage>
 #include <QKeyEvent>
 
@@ -46,7 +47,7 @@ Qt::Key QtKeyOf(const KeyStroke& key)
 {
     static const std::pair<const char*, Qt::Key> named[] = {
         {"Tab", Qt::Key_Tab},   {"Left", Qt::Key_Left},   {"Right", Qt::Key_Right},  {"Up", Qt::Key_Up},
-        {"Down", Qt::Key_Down}, {"Space", Qt::Key_Space}, {"Enter", Qt::Key_Return},
+        {"Down", Qt::Key_Down}, {"Space", Qt::Key_Space}, {"Enter", Qt::Key_Return}, {"F6", Qt::Key_F6},
     };
     if (key.Name == "Tab" && (key.Shift & plat::ssShift))
         return Qt::Key_Backtab;
@@ -144,12 +145,39 @@ public:
         return boxes;
     }
     std::string Title() override { return plat::TApplication::Title(); }
-    // Not yet driven through this back end's accessibility interface: the cases that need it are skipped.
-    void Activate(int, int) override { throw std::logic_error("activate is not driven on this back end yet"); }
-    std::string FocusedCell() override { throw std::logic_error("the focused cell is not read on this back end yet"); }
+    // As a screen reader presses a cell: the press action of the table's cell, which the game hears of once the
+    // call is over.
+    void Activate(int column, int row) override
+    {
+        const plat::TCellPlace place = PlaceOf(column, row);
+        QAccessibleTableInterface* table = Board()->tableInterface();
+        if (!table)
+            throw std::runtime_error("the board is no table");
+        if (QAccessibleInterface* cell = table->cellAt(place.Row, place.Column))
+            cell->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCoreApplication::processEvents();
+    }
+    // The cell whose state says it has the focus, by its name and description.
+    std::string FocusedCell() override
+    {
+        QAccessibleInterface* board = Board();
+        std::string found = "none";
+        for (int i = 0; i < board->childCount(); ++i) {
+            QAccessibleInterface* cell = board->child(i);
+            if (!cell->state().focused)
+                continue;
+            if (found != "none")
+                throw std::runtime_error("two cells have the focus");
+            found = cell->text(QAccessible::Name).toStdString() + " " +
+                    cell->text(QAccessible::Description).toStdString();
+        }
+        return found;
+    }
     bool Closed() override { return !window_.Window()->isVisible(); }
 
 private:
+    QAccessibleInterface* Board() const { return QAccessible::queryAccessibleInterface(window_.Image()); }
+
     // A key event to the widget with the focus, through the application as the window system's events come.
     static void SendKey(QEvent::Type type, Qt::Key key, bool repeat)
     {

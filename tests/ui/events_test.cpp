@@ -111,5 +111,29 @@ TEST_F(EventsTest, TheFocusIsOnTheCheckedItemOfARadioGroup)
     EXPECT_EQ(Focused(), "RadioGroupSize");
 }
 
+// The board takes the native focus from F6 alone: never from a click or Tab, whose ring it stays out of. While it
+// has it, the keys reach the form: the arrows move the cursor, Shift+F6 goes back.
+TEST_F(EventsTest, TheBoardTakesTheFocusFromF6Only)
+{
+    EXPECT_EQ(Image()->focusPolicy(), Qt::NoFocus);
+    PressCell(8, 8);
+    EXPECT_NE(Focused(), "Image");
+    for (int i = 0; i < 12; ++i) {
+        Type(Qt::Key_Tab);
+        EXPECT_NE(QApplication::focusWidget(), Image());
+    }
+    const std::string before = Focused();
+
+    Type(Qt::Key_F6);
+    EXPECT_EQ(QApplication::focusWidget(), Image());
+    EXPECT_EQ(Focused(), "Image");
+    const plat::TCellPlace cursor = form->Image->Cursor();
+    Type(Qt::Key_Left);
+    EXPECT_EQ(form->Image->Cursor(), (plat::TCellPlace{cursor.Column - 1, cursor.Row}));
+    Type(Qt::Key_F6, Qt::ShiftModifier);
+    EXPECT_EQ(Focused(), before);
+    EXPECT_NE(QApplication::focusWidget(), Image());
+}
+
 }  // namespace
 }  // namespace uitest
