@@ -162,8 +162,7 @@ plimsaWidgets({
       if (Plimsa.firstFocus) Plimsa.firstFocus.focus({preventScroll: true});
       Plimsa.firstFocus = null;
       setTimeout(function () {
-        Plimsa.doGridWork();
-        performance.mark('plimsa-ready');
+        Plimsa.doGridWork(function () { performance.mark('plimsa-ready'); });
       });
     });
   },

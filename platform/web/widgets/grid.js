@@ -6,7 +6,8 @@
 //
 // The first board's cells wait for the window's first frame: several hundred elements made and laid out would
 // hold that frame back (300 cells take 10 to 30 ms of a CPU slowed four times, as Lighthouse takes a phone's), and
-// no one reads them before it.
+// no one reads them before it. Then they are made a row at a time, each row a task of its own, so that no task
+// keeps the page from answering a tap for long.
 plimsaWidgets({
   // The cells' elements, cells[row][column].
   cells: [],
@@ -51,34 +52,48 @@ plimsaWidgets({
     else change();
   },
 
-  doGridWork: function () {
-    var work = Plimsa.gridWork;
+  // Does the changes asked for so far, a slice of them a task, each slice as long as a frame at most; then done().
+  // Changes asked for meanwhile wait their turn behind them.
+  doGridWork: function (done) {
+    var work = Plimsa.gridWork, start = performance.now(), next = 0;
+    while (next < work.length && performance.now() - start < Plimsa.GridSlice) work[next++]();
+    work.splice(0, next);
+    if (work.length) {
+      setTimeout(function () { Plimsa.doGridWork(done); });
+      return;
+    }
     Plimsa.gridWork = null;
-    work.forEach(function (change) { change(); });
+    done();
+  },
+  GridSlice: 8,
+
+  // The grid's rows made anew in the image's element, for a grid of columns x rows cells of width x height pixels,
+  // the top-left one at (left, top): the old rows go at once, the new ones come one change each, in order.
+  makeGrid: function (image, left, top, width, height, columns, rows) {
+    Plimsa.gridLater(function () {
+      image.setAttribute('aria-rowcount', rows);
+      image.setAttribute('aria-colcount', columns);
+      Plimsa.reshaping = true;
+      image.querySelectorAll('[role="row"]').forEach(function (row) { row.remove(); });
+      Plimsa.reshaping = false;
+      Plimsa.cells = [];
+    });
+    for (var r = 0; r < rows; r++)
+      Plimsa.gridLater(Plimsa.makeRow.bind(null, image, r, left, top + r * height, width, height, columns));
   },
 
-  // The grid's rows and cells made anew in the image's element, for a grid of columns x rows cells of width x height
-  // pixels, the top-left one at (left, top).
-  makeGrid: function (image, left, top, width, height, columns, rows) {
-    image.setAttribute('aria-rowcount', rows);
-    image.setAttribute('aria-colcount', columns);
-    Plimsa.reshaping = true;
-    image.querySelectorAll('[role="row"]').forEach(function (row) { row.remove(); });
-    Plimsa.reshaping = false;
-    Plimsa.cells = [];
-    for (var r = 0; r < rows; r++) {
-      var row = document.createElement('div');
-      row.setAttribute('role', 'row');
-      row.dataset.row = r;
-      row.style.left = left + 'px';
-      row.style.top = top + r * height + 'px';
-      row.style.width = columns * width + 'px';
-      row.style.height = height + 'px';
-      var cells = [];
-      for (var c = 0; c < columns; c++) cells.push(row.appendChild(Plimsa.makeCell(c, width, height)));
-      Plimsa.cells.push(cells);
-      image.appendChild(row);
-    }
+  makeRow: function (image, r, left, top, width, height, columns) {
+    var row = document.createElement('div');
+    row.setAttribute('role', 'row');
+    row.dataset.row = r;
+    row.style.left = left + 'px';
+    row.style.top = top + 'px';
+    row.style.width = columns * width + 'px';
+    row.style.height = height + 'px';
+    var cells = [];
+    for (var c = 0; c < columns; c++) cells.push(row.appendChild(Plimsa.makeCell(c, width, height)));
+    Plimsa.cells.push(cells);
+    image.appendChild(row);
   },
 
   setIfChanged: function (element, attribute, value) {
@@ -111,7 +126,7 @@ plimsaWidgets({
   },
 }, {
   plimsa_web_grid: function (id, left, top, width, height, columns, rows) {
-    Plimsa.gridLater(function () { Plimsa.makeGrid(Plimsa.elements[id], left, top, width, height, columns, rows); });
+    Plimsa.makeGrid(Plimsa.elements[id], left, top, width, height, columns, rows);
   },
 
   plimsa_web_cell: function (id, column, row, name, place, selected) {
